@@ -1,0 +1,109 @@
+#include "platform/Localised.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+// A translation file is a few kilobytes; anything far beyond that is not one.
+constexpr qint64 kMaxTranslationFileSize = 4 * 1024 * 1024;
+
+struct State
+{
+    QString folder;
+    bool folderSet = false;
+    QHash<QString, QHash<QString, QString>> tables;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+// Codes come from a hand-editable settings file: only a plain code may name
+// a file, so "../x" or "de " never reach the file system.
+bool isPlainCode(const QString &code)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z]{2,3}$"));
+    return plain.match(code).hasMatch();
+}
+
+QHash<QString, QString> readTable(const QString &code)
+{
+    QHash<QString, QString> table;
+    if (!isPlainCode(code))
+        return table;
+    QFile file(QDir(Localised::translationsFolder()).filePath(code + QStringLiteral(".json")));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTranslationFileSize)
+        return table;
+    const QByteArray bytes = file.read(kMaxTranslationFileSize + 1);
+    if (bytes.size() > kMaxTranslationFileSize)
+        return table;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return table;
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isString())
+            table.insert(it.key(), it.value().toString());
+    }
+    return table;
+}
+
+const QHash<QString, QString> &tableFor(const QString &code)
+{
+    auto &tables = state().tables;
+    auto it = tables.find(code);
+    if (it == tables.end())
+        it = tables.insert(code, readTable(code));
+    return it.value();
+}
+
+} // namespace
+
+namespace Localised {
+
+QString text(const QString &key, const QString &englishDefault, const QString &languageCode)
+{
+    const QString code = languageCode.isEmpty() ? defaultLanguageCode() : languageCode;
+    const auto &table = tableFor(code);
+    const auto found = table.constFind(key);
+    return found == table.constEnd() ? englishDefault : found.value();
+}
+
+void setTranslationsFolder(const QString &folder)
+{
+    auto &s = state();
+    s.folder = folder;
+    s.folderSet = true;
+    s.tables.clear();
+}
+
+QString translationsFolder()
+{
+    const auto &s = state();
+    if (s.folderSet)
+        return s.folder;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
+}
+
+void clearCache()
+{
+    state().tables.clear();
+}
+
+QString defaultLanguageCode()
+{
+    // "de_DE" gives "de"; the C locale gives "c", which names no file.
+    return QLocale().name().section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+} // namespace Localised

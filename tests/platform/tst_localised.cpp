@@ -1,0 +1,96 @@
+#include "platform/Localised.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestLocalised : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    void write(const QString &name, const QByteArray &content)
+    {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        write(QStringLiteral("de.json"),
+              R"({"MyBaseWindow.kName": "Bezeichnung", "Odd.kNumber": 5})");
+        write(QStringLiteral("fr.json"), R"({"MyBaseWindow.kName": "Nom", )");
+        write(QStringLiteral("es.json"), R"(["MyBaseWindow.kName", "Nombre"])");
+        write(QStringLiteral("nl.json"), QByteArray(5 * 1024 * 1024, ' ') + R"({"MyBaseWindow.kName": "Naam"})");
+        Localised::setTranslationsFolder(folder.path());
+    }
+
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void lookup_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        const QString key = QStringLiteral("MyBaseWindow.kName");
+        QTest::newRow("English has no file") << "en" << key << "Name";
+        QTest::newRow("translated") << "de" << key << "Bezeichnung";
+        QTest::newRow("missing key") << "de" << "MyBaseWindow.kCode" << "Name";
+        QTest::newRow("value not a text") << "de" << "Odd.kNumber" << "Name";
+        QTest::newRow("malformed file") << "fr" << key << "Name";
+        QTest::newRow("top level not an object") << "es" << key << "Name";
+        QTest::newRow("oversized file") << "nl" << key << "Name";
+        QTest::newRow("no such language") << "xx" << key << "Name";
+        QTest::newRow("path in the code") << "../de" << key << "Name";
+        QTest::newRow("upper case and blank") << "DE " << key << "Name";
+        QTest::newRow("upper case") << "DE" << key << "Name";
+        QTest::newRow("long code") << QString(500, QLatin1Char('d')) << key << "Name";
+    }
+
+    void lookup()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        // The English default given here is always "Name"; a translation
+        // must come from the file.
+        QCOMPARE(Localised::text(key, QStringLiteral("Name"), code), expected);
+    }
+
+    void emptyCodeFollowsDefaultLocale()
+    {
+        const QString key = QStringLiteral("MyBaseWindow.kName");
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(Localised::text(key, QStringLiteral("Name"), QString()), QStringLiteral("Bezeichnung"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(Localised::text(key, QStringLiteral("Name"), QString()), QStringLiteral("Name"));
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(Localised::text(key, QStringLiteral("Name"), QString()), QStringLiteral("Name"));
+    }
+
+    void fileIsReadOncePerCode()
+    {
+        QTemporaryDir other;
+        Localised::setTranslationsFolder(other.path());
+        QFile file(other.filePath(QStringLiteral("de.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"K": "eins"})");
+        file.close();
+        QCOMPARE(Localised::text(QStringLiteral("K"), QStringLiteral("one"), QStringLiteral("de")), QStringLiteral("eins"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"({"K": "zwei"})");
+        file.close();
+        QCOMPARE(Localised::text(QStringLiteral("K"), QStringLiteral("one"), QStringLiteral("de")), QStringLiteral("eins"));
+        Localised::clearCache();
+        QCOMPARE(Localised::text(QStringLiteral("K"), QStringLiteral("one"), QStringLiteral("de")), QStringLiteral("zwei"));
+        Localised::setTranslationsFolder(folder.path());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalised)
+#include "tst_localised.moc"
