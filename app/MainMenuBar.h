@@ -34,7 +34,9 @@ public:
     explicit MainMenuBar(QWidget *parent = nullptr);
 
     // The process's menu bar, built on the first call; never null. When the
-    // building fails, the error passes and the next call starts again.
+    // building fails, the error passes and the next call starts again. A
+    // window that takes the bar (QMainWindow::setMenuBar) owns it; once that
+    // window is destroyed, the next call builds a new bar.
     static MainMenuBar *instance();
     // The menu bar if instance() has built it, else null.
     static MainMenuBar *existingInstance();
