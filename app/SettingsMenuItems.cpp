@@ -1,0 +1,19 @@
+#include "app/SettingsMenuItems.h"
+
+#include "app/MainMenuBar.h"
+#include "platform/Exceptions.h"
+
+#include <QString>
+
+namespace {
+
+QAction *settingsItem(const QString &name)
+{
+    return requireObject(MainMenuBar::existingInstance(), "menu bar")->item(name);
+}
+
+} // namespace
+
+QAction *SettingsImperial() { return settingsItem(QStringLiteral("SettingsImperial")); }
+QAction *SettingsMetric() { return settingsItem(QStringLiteral("SettingsMetric")); }
+QAction *SettingsSaveAtExit() { return settingsItem(QStringLiteral("SettingsSaveAtExit")); }
