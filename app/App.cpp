@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include "app/BuildInfo.h"
+#include "app/Globals.h"
 #include "platform/Exceptions.h"
 
 #include <QIcon>
+#include <QMetaEnum>
 
 // Resources of a static library must be registered by hand, and outside
 // any namespace.
@@ -67,7 +69,29 @@ QDateTime App::BuildDateTime()
     return QDateTime::fromSecsSinceEpoch(ARVELO_BUILD_EPOCH_SECONDS, Qt::LocalTime);
 }
 
+namespace {
+
+QString eventLocation(const char *className, QEvent::Type type)
+{
+    const char *typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(int(type));
+    return QString::fromLatin1(className) + QLatin1Char('.')
+        + (typeName ? QString::fromLatin1(typeName) : QString::number(int(type)));
+}
+
+} // namespace
+
 bool App::notify(QObject *receiver, QEvent *event)
 {
-    return QApplication::notify(receiver, event);
+    // Taken before the handler runs, which may destroy the receiver.
+    const char *className = receiver ? receiver->metaObject()->className() : "QObject";
+    const QEvent::Type type = event ? event->type() : QEvent::None;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // Nothing can take the exception further: the event loop would end
+        // the program. When not even the report could be shown, it has gone
+        // to stderr and the system log.
+        Globals::HandleException(std::current_exception(), eventLocation(className, type), 0);
+        return false;
+    }
 }
