@@ -56,7 +56,11 @@ public:
 
     // Reports an exception that escapes the receiver's handling of the event
     // as "<receiver class>.<event type>", position 0, and answers that the
-    // event was not handled.
+    // event was not handled. A last resort only: QtGui and QtWidgets are
+    // built without unwind cleanups, so an exception that crosses their
+    // frames (a button's clicked(), a menu action) leaks what they hold and
+    // may leave their state half-changed. Handlers catch their own errors
+    // (Globals::guard); this catches what they miss.
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
