@@ -8,6 +8,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Machine.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -154,6 +155,7 @@ void SendMail(const QString &body) noexcept
         const QString message =
             QStringLiteral("An exception of type ") + Type(std::current_exception()) + QStringLiteral(" was caught.");
         try {
+            requireObject(qobject_cast<QApplication *>(QCoreApplication::instance()), "QApplication");
             QMessageBox box;
             box.setTextFormat(Qt::PlainText);
             box.setText(message);

@@ -2,8 +2,10 @@
 
 #include "app/Globals.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "platform/Localised.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -71,6 +73,8 @@ QMessageBox::Icon MyMessageBox::mIcon(const QString &iconName)
 std::unique_ptr<MyMessageBox::Dialog> MyMessageBox::newDialog(const QString &iconName, qint64 &position)
 {
     position = 0;
+    // Without a widget application a dialog would abort the process.
+    requireObject(qobject_cast<QApplication *>(QCoreApplication::instance()), "QApplication");
     auto dialog = std::make_unique<Dialog>();
     // Messages quote file contents and error texts: never read them as HTML.
     dialog->box.setTextFormat(Qt::PlainText);

@@ -1,5 +1,8 @@
 #include "app/App.h"
+#include "app/Globals.h"
 #include "platform/Exceptions.h"
+#include "support/FakeMachine.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QtTest>
 
@@ -16,6 +19,17 @@ private Q_SLOTS:
         QCOMPARE(App::instance(), nullptr);
         QVERIFY_THROWS_EXCEPTION(NilObjectException, App::sVersion());
         QVERIFY_THROWS_EXCEPTION(NilObjectException, App::LatestVersion());
+    }
+
+    void mailWithoutSubjectSaysSo()
+    {
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.click(QStringLiteral("OK"));
+        Globals::SendMail(QString());
+        QVERIFY(machine.openedUrls.isEmpty());
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown().at(0).text, QStringLiteral("An exception of type NilObjectException was caught."));
     }
 };
 
