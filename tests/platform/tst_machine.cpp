@@ -41,6 +41,27 @@ private Q_SLOTS:
         QVERIFY(fake.loggedErrors.isEmpty());
     }
 
+    void fakesNestAndRestoreInTurn()
+    {
+        Machine *before = &Machine::current();
+        FakeMachine outer;
+        {
+            FakeMachine inner;
+            QCOMPARE(&Machine::current(), &inner);
+        }
+        QCOMPARE(&Machine::current(), &outer);
+        Machine::install(nullptr);
+        QVERIFY(&Machine::current() != &outer);
+        Machine::install(before);
+    }
+
+    void guardKeepsTestsOffTheDesktop()
+    {
+        // Outside a FakeMachine, a test cannot open a browser by mistake.
+        QEXPECT_FAIL("", "opening a URL outside a FakeMachine is a failure", Continue);
+        QVERIFY(!Machine::current().openUrl(QUrl(QStringLiteral("https://www.example.org/"))));
+    }
+
     void realMachineKnowsItsExecutable()
     {
         // The one fact that does not depend on the machine the test runs on.

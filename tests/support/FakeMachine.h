@@ -9,8 +9,8 @@
 
 // A machine of fixed, settable facts for tests. Constructing one puts it in
 // use (Machine::current() answers from it); destroying it brings back the
-// real machine. Opened URLs and logged texts are recorded instead of
-// reaching the desktop or the system log.
+// machine that was in use before. Opened URLs and logged texts are recorded
+// instead of reaching the desktop or the system log.
 //
 //     FakeMachine machine;
 //     machine.dark = true;
@@ -19,8 +19,12 @@
 class FakeMachine : public Machine
 {
 public:
-    FakeMachine() { Machine::install(this); }
-    ~FakeMachine() override { Machine::install(nullptr); }
+    FakeMachine()
+        : m_previous(&Machine::current())
+    {
+        Machine::install(this);
+    }
+    ~FakeMachine() override { Machine::install(m_previous); }
 
     QDateTime time = QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0));
     QSize screen = QSize(1920, 1080);
@@ -59,4 +63,7 @@ public:
             logErrorHook(text);
         loggedErrors.append(text);
     }
+
+private:
+    Machine *m_previous;
 };

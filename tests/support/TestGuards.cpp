@@ -1,12 +1,15 @@
 #include "support/TestGuards.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Machine.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
 #include <QtTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -44,8 +47,29 @@ void closeStrayModalWidget()
     widget->hide();
 }
 
+// The real machine's facts, without its actions: a test that has not put a
+// FakeMachine in place neither opens a browser nor writes the system log.
+class GuardMachine : public Machine
+{
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        const QByteArray message =
+            QStringLiteral("A URL was opened outside a FakeMachine: %1").arg(url.toString()).toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        return false;
+    }
+
+    void logError(const QString &text) override
+    {
+        std::fputs(qPrintable(QStringLiteral("System log: ") + text + QLatin1Char('\n')), stderr);
+    }
+};
+
 void installGuards()
 {
+    static GuardMachine machine;
+    Machine::install(&machine);
     TestGuards::installStrictDialogs();
     auto *watchdog = new QTimer(QCoreApplication::instance());
     QObject::connect(watchdog, &QTimer::timeout, closeStrayModalWidget);

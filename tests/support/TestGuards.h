@@ -3,7 +3,10 @@
 class QDialog;
 
 // The guards every test runs under (installed by the test support library
-// as the application object is created): no dialog may reach the screen.
+// as the application object is created): no dialog may reach the screen,
+// a modal window shown outside Dialogs::exec is closed within a tenth of a
+// second, and outside a FakeMachine opening a URL is a test failure and the
+// system log is stderr.
 namespace TestGuards {
 
 // The runner used when no ScriptedDialogs fixture is alive: each dialog is a
