@@ -1,4 +1,5 @@
-#include <QApplication>
+#include "app/App.h"
+
 #include <QWidget>
 
 #include <cstdlib>
@@ -10,7 +11,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
-    QApplication application(argc, argv);
+    App application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Arvelo"));
     window.resize(600, 657);

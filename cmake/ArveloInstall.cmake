@@ -11,3 +11,14 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/arvelo-launcher.in
                ${CMAKE_BINARY_DIR}/arvelo-launcher @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/arvelo-launcher
         DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME arvelo)
+
+# The desktop entry and the application icon, where desktops look for them.
+set(_icons ${PROJECT_SOURCE_DIR}/resources/icons)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/arvelo.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 16 32 48 256)
+    install(FILES ${_icons}/hicolor/${size}x${size}/apps/arvelo.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${_icons}/arvelo.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

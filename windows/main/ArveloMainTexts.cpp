@@ -16,13 +16,13 @@ std::array<Constant, kCount> makeTable()
         return Constant{id, QString::fromLatin1(name), english};
     };
     const auto u = [](const char *text) { return QString::fromUtf8(text); };
-    const QString webHost = u(Maker::webHost);
+    const QString webHost = u(Maker::kWebHost.data());
     return {{
         c(Id::kStiffness, "kStiffness", u("Stiffness")),
         c(Id::kForce, "kForce", u("Force")),
         c(Id::kStress, "kStress", u("Stress")),
         c(Id::kSendMail, "kSendMail",
-          u("Send a mail to ") + u(Maker::mailAddress) + u(", using your own email program")),
+          u("Send a mail to ") + u(Maker::kMailAddress.data()) + u(", using your own email program")),
         c(Id::kGotoWebsite, "kGotoWebsite", u("Visit the website ") + webHost),
         c(Id::kCalculate, "kCalculate", u("Calculate")),
         c(Id::kShortcutSpace, "kShortcutSpace", u("Shortcut: spacebar")),
@@ -43,7 +43,7 @@ std::array<Constant, kCount> makeTable()
         c(Id::kMakeDocument, "kMakeDocument", u("Make Document ...")),
         c(Id::kDesign, "kDesign", u("Design: ")),
         c(Id::kEspagnol, "kEspagnol", u("Espagnol")),
-        c(Id::kWebAddress, "kWebAddress", u(Maker::homePage)),
+        c(Id::kWebAddress, "kWebAddress", u(Maker::kWebAddress.data())),
         c(Id::kLoadExample, "kLoadExample", u("Load Example")),
         c(Id::kLoadExampleToolTip, "kLoadExampleToolTip", u("Load an example to see how it works")),
         c(Id::kClearInput, "kClearInput", u("Clear Input")),
@@ -51,7 +51,7 @@ std::array<Constant, kCount> makeTable()
         // a line break.
         c(Id::kInvalidFlexure, "kInvalidFlexure", u("Only valid if:\r0 < h/D < 0.5")),
         c(Id::kDonate, "kDonate", u("Donate ...")),
-        c(Id::kDonateAddress, "kDonateAddress", u(Maker::donationPage)),
+        c(Id::kDonateAddress, "kDonateAddress", u(Maker::kDonateAddress.data())),
         c(Id::kYouHaveTheLatestVersion, "kYouHaveTheLatestVersion", u("You have the latest release ")),
         c(Id::kNewVersionGoToTheDownloadPage, "kNewVersionGoToTheDownloadPage",
           u("There is a new version availabale. Go to the download page?")),

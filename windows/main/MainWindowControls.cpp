@@ -238,7 +238,7 @@ constexpr std::array<Control, kControlCount> kControls{{
     result(42, "ResultRotation", Kind::ResultTextFieldRotation, "grpResults", at(452, 583, 85, 22), 23),
     canvas(43, "cnvVariables", at(10, 228, 285, 204), 6, Picture::VariabelenTransp).transparent(),
     label(44, "lblKemo", {}, at(10, 625, 342, 20, LB), 8)
-        .text(Maker::footerLine)
+        .text(Maker::kFooterLine.data())
         .font(Font{.sizeUnit = 2})
         .tabStop(true),
     canvas(45, "cnvWeb", at(429, 627, 16, 16, RB), 10, Picture::Web16x16)

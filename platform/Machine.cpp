@@ -1,0 +1,87 @@
+#include "platform/Machine.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QSysInfo>
+
+#include <syslog.h>
+
+namespace {
+
+Machine *replacementMachine = nullptr;
+
+} // namespace
+
+Machine::~Machine() = default;
+
+QDateTime Machine::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+QSize Machine::screenSize() const
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return QSize();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize();
+}
+
+QString Machine::executableFolder() const
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Before the application object exists Qt cannot tell; the kernel can.
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+}
+
+QLocale Machine::systemLocale() const
+{
+    return QLocale::system();
+}
+
+bool Machine::darkMode() const
+{
+    // Qt 6.4 cannot be asked for the colour scheme; the platform theme hands
+    // the desktop's palette to the application, whose window colour then
+    // tells dark from light.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+bool Machine::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+void Machine::logError(const QString &text)
+{
+    // openlog keeps the ident pointer, so it lives as long as the log is open.
+    static const char ident[] = "Arvelo";
+    const QByteArray message = text.toUtf8();
+    openlog(ident, LOG_PID, LOG_USER);
+    syslog(LOG_ERR, "%s", message.constData());
+    closelog();
+}
+
+QString Machine::osVersion() const
+{
+    return QSysInfo::prettyProductName();
+}
+
+Machine &Machine::current()
+{
+    static Machine real;
+    return replacementMachine ? *replacementMachine : real;
+}
+
+void Machine::install(Machine *replacement)
+{
+    replacementMachine = replacement;
+}

@@ -1,0 +1,73 @@
+#include "platform/Machine.h"
+#include "support/FakeMachine.h"
+
+#include <QtTest>
+
+class TestMachine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void replacementAnswersUntilDestroyed()
+    {
+        Machine *real = &Machine::current();
+        {
+            FakeMachine fake;
+            fake.dark = true;
+            fake.screen = QSize(800, 600);
+            QCOMPARE(&Machine::current(), &fake);
+            QVERIFY(Machine::current().darkMode());
+            QCOMPARE(Machine::current().screenSize(), QSize(800, 600));
+            QCOMPARE(Machine::current().osVersion(), fake.os);
+        }
+        QCOMPARE(&Machine::current(), real);
+    }
+
+    void fakeRecordsInsteadOfActing()
+    {
+        FakeMachine fake;
+        fake.openUrlResult = false;
+        QVERIFY(!Machine::current().openUrl(QUrl(QStringLiteral("mailto:someone@example.org"))));
+        Machine::current().logError(QStringLiteral("line 1\nline 2"));
+        QCOMPARE(fake.openedUrls, QList<QUrl>{QUrl(QStringLiteral("mailto:someone@example.org"))});
+        QCOMPARE(fake.loggedErrors, QStringList{QStringLiteral("line 1\nline 2")});
+    }
+
+    void hooksMayFail()
+    {
+        FakeMachine fake;
+        fake.logErrorHook = [](const QString &) { throw std::runtime_error("log down"); };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, Machine::current().logError(QStringLiteral("x")));
+        QVERIFY(fake.loggedErrors.isEmpty());
+    }
+
+    void fakesNestAndRestoreInTurn()
+    {
+        Machine *before = &Machine::current();
+        FakeMachine outer;
+        {
+            FakeMachine inner;
+            QCOMPARE(&Machine::current(), &inner);
+        }
+        QCOMPARE(&Machine::current(), &outer);
+        Machine::install(nullptr);
+        QVERIFY(&Machine::current() != &outer);
+        Machine::install(before);
+    }
+
+    void guardKeepsTestsOffTheDesktop()
+    {
+        // Outside a FakeMachine, a test cannot open a browser by mistake.
+        QEXPECT_FAIL("", "opening a URL outside a FakeMachine is a failure", Continue);
+        QVERIFY(!Machine::current().openUrl(QUrl(QStringLiteral("https://www.example.org/"))));
+    }
+
+    void realMachineKnowsItsExecutable()
+    {
+        // The one fact that does not depend on the machine the test runs on.
+        QCOMPARE(Machine::current().executableFolder(), QCoreApplication::applicationDirPath());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMachine)
+#include "tst_machine.moc"

@@ -1,0 +1,99 @@
+#include "support/TestGuards.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Machine.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kWatchdogIntervalMs = 100;
+
+QString describeForFailure(const ShownDialog &shown)
+{
+    QString description = shown.className;
+    if (!shown.title.isEmpty())
+        description += QStringLiteral(" \"%1\"").arg(shown.title);
+    if (!shown.text.isEmpty())
+        description += QStringLiteral(": %1").arg(shown.text);
+    return description;
+}
+
+// A modal widget outside the seam would wait for a user who never comes:
+// record the failure and close it, so the test goes on.
+void closeStrayModalWidget()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    QWidget *widget = QApplication::activeModalWidget();
+    if (!widget)
+        return;
+    QString description = QString::fromLatin1(widget->metaObject()->className());
+    if (auto *dialog = qobject_cast<QDialog *>(widget))
+        description = describeForFailure(ScriptedDialogs::describe(*dialog));
+    const QByteArray message =
+        QStringLiteral("A modal window was shown outside Dialogs::exec: %1").arg(description).toUtf8();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+    if (auto *dialog = qobject_cast<QDialog *>(widget))
+        dialog->reject();
+    else
+        widget->close();
+    widget->hide();
+}
+
+// The real machine's facts, without its actions: a test that has not put a
+// FakeMachine in place neither opens a browser nor writes the system log.
+class GuardMachine : public Machine
+{
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        const QByteArray message =
+            QStringLiteral("A URL was opened outside a FakeMachine: %1").arg(url.toString()).toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        return false;
+    }
+
+    void logError(const QString &text) override
+    {
+        std::fputs(qPrintable(QStringLiteral("System log: ") + text + QLatin1Char('\n')), stderr);
+    }
+};
+
+void installGuards()
+{
+    static GuardMachine machine;
+    Machine::install(&machine);
+    TestGuards::installStrictDialogs();
+    auto *watchdog = new QTimer(QCoreApplication::instance());
+    QObject::connect(watchdog, &QTimer::timeout, closeStrayModalWidget);
+    watchdog->start(kWatchdogIntervalMs);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installGuards)
+
+namespace TestGuards {
+
+void installStrictDialogs()
+{
+    Dialogs::setRunner(failUnexpectedDialog);
+}
+
+int failUnexpectedDialog(QDialog &dialog)
+{
+    const QByteArray message =
+        QStringLiteral("Unexpected dialog: %1").arg(describeForFailure(ScriptedDialogs::describe(dialog))).toUtf8();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+    dialog.reject();
+    return QDialog::Rejected;
+}
+
+} // namespace TestGuards
