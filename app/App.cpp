@@ -2,6 +2,7 @@
 
 #include "app/BuildInfo.h"
 #include "app/Globals.h"
+#include "platform/ErrorHook.h"
 #include "platform/Exceptions.h"
 
 #include <QIcon>
@@ -19,6 +20,9 @@ App::App(int &argc, char **argv)
     , m_version(releaseVersion())
 {
     registerIconResources();
+    ErrorHook::install([](const std::exception_ptr &error, const QString &location, qint64 position) {
+        return Globals::HandleException(error, location, position);
+    });
     setApplicationName(QStringLiteral("Arvelo"));
     setApplicationVersion(QStringLiteral("%1.%2.%3")
                               .arg(m_version.majorVersion)

@@ -1,6 +1,8 @@
 #include "support/TestGuards.h"
 
+#include "app/Globals.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorHook.h"
 #include "platform/Machine.h"
 #include "support/ScriptedDialogs.h"
 
@@ -71,6 +73,10 @@ void installGuards()
     static GuardMachine machine;
     Machine::install(&machine);
     TestGuards::installStrictDialogs();
+    // Errors that core code catches reach the same report as in the program.
+    ErrorHook::install([](const std::exception_ptr &error, const QString &location, qint64 position) {
+        return Globals::HandleException(error, location, position);
+    });
     auto *watchdog = new QTimer(QCoreApplication::instance());
     QObject::connect(watchdog, &QTimer::timeout, closeStrayModalWidget);
     watchdog->start(kWatchdogIntervalMs);

@@ -1,0 +1,9 @@
+#include "app/MySettings.h"
+
+QString MySettings::AppPath;
+
+MySettings &MySettings::getInstance()
+{
+    static MySettings instance;
+    return instance;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+// How code without widgets hands a caught error to the error report. The
+// report itself shows dialogs, so it lives with the widgets and installs
+// itself here (App does so when it is made); code of the core library only
+// calls report() or reportOrRethrow().
+namespace ErrorHook {
+
+using Handler = std::function<bool(const std::exception_ptr &error, const QString &location, qint64 position)>;
+
+// Puts a report in place; an empty handler brings back the default, which
+// writes the error to the system log and answers false.
+void install(Handler handler);
+
+// Reports the error; true when the user was told, false when the caller
+// must raise the error again.
+bool report(const std::exception_ptr &error, const QString &location, qint64 position) noexcept;
+
+// Inside a catch block: reports the exception being handled, and raises it
+// again when the report answers false.
+void reportOrRethrow(const QString &location, qint64 position);
+
+} // namespace ErrorHook
