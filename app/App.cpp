@@ -2,6 +2,7 @@
 
 #include "app/BuildInfo.h"
 #include "app/Globals.h"
+#include "app/MainMenuBar.h"
 #include "platform/ErrorHook.h"
 #include "platform/Exceptions.h"
 
@@ -98,4 +99,14 @@ bool App::notify(QObject *receiver, QEvent *event)
         Globals::HandleException(std::current_exception(), eventLocation(className, type), 0);
         return false;
     }
+}
+
+MainMenuBar *App::menuBar() const
+{
+    return m_menuBar;
+}
+
+void App::setMenuBar(MainMenuBar *bar)
+{
+    m_menuBar = bar;
 }

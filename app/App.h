@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
+
+class MainMenuBar;
 
 // The one application object of the process. It carries the program's
 // version data and the texts made of it: sVersion ("2.2.0 ", with its
@@ -63,6 +66,13 @@ public:
     // (Globals::guard); this catches what they miss.
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // The application's menu bar: the same bar the main window shows, so
+    // items found through it are the items the user sees. Null until
+    // start-up sets it, or once its window has destroyed it.
+    MainMenuBar *menuBar() const;
+    void setMenuBar(MainMenuBar *bar);
+
 private:
     VersionData m_version;
+    QPointer<MainMenuBar> m_menuBar;
 };

@@ -1,5 +1,6 @@
 #include "app/SettingsMenuItems.h"
 
+#include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "platform/Exceptions.h"
 
@@ -9,7 +10,8 @@ namespace {
 
 QAction *settingsItem(const QString &name)
 {
-    return requireObject(MainMenuBar::existingInstance(), "menu bar")->item(name);
+    App *application = requireObject(App::instance(), "application object");
+    return requireObject(application->menuBar(), "menu bar")->item(name);
 }
 
 } // namespace

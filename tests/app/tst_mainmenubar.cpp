@@ -1,8 +1,10 @@
 #include "app/MainMenuBar.h"
 
+#include "app/App.h"
 #include "app/Pictures.h"
 #include "app/SettingsMenuItems.h"
 #include "platform/Exceptions.h"
+#include "support/AppTestMain.h"
 
 #include <QAction>
 #include <QMenu>
@@ -63,6 +65,9 @@ private Q_SLOTS:
 
         Pictures::setLoader({});
         QVERIFY(MainMenuBar::instance());
+        // The accessors go through the application's bar, which start-up sets.
+        QVERIFY_THROWS_EXCEPTION(NilObjectException, SettingsImperial());
+        App::instance()->setMenuBar(MainMenuBar::instance());
         QCOMPARE(SettingsImperial()->text(), QStringLiteral("Imperial Units"));
     }
 
@@ -223,5 +228,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMainMenuBar)
+ARVELO_APP_TEST_MAIN(TestMainMenuBar)
 #include "tst_mainmenubar.moc"
