@@ -31,7 +31,9 @@ Writer::Writer(const QString &path)
 void Writer::writeAll(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
-    if (m_file.write(bytes) != bytes.size() || !m_file.commit())
+    // Flushed apart: commit() puts a file in place even when its buffer
+    // went to disk only in part (a full disk, a size limit).
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush() || !m_file.commit())
         throw IOException(QStringLiteral("Cannot write \"%1\": %2").arg(m_file.fileName(), m_file.errorString()));
 }
 
