@@ -46,13 +46,14 @@ QJsonObject parseSettings(const QString &text)
     return document.object();
 }
 
-// An input value as the property holds it: the shortest text that gives the
-// same number, with a point, which UpdateSettings reads back unchanged.
+// An input value as the property holds it: the shortest plain decimal text
+// (a point, no exponent) that gives the same number, which UpdateSettings
+// reads back unchanged.
 QString inputText(const QJsonValue &value)
 {
     if (!value.isDouble())
         return QStringLiteral("0");
-    return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
 }
 
 // An input text as the file stores it. The fields hold what the user typed,
