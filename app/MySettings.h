@@ -63,8 +63,8 @@ public:
     qint64 SelectedMaterial = 1;
     qint64 WindowLeft = 100;
     qint64 WindowTop = 100;
-    // The folder that holds the executable; set while the settings folder is
-    // chosen.
+    // The folder that holds the executable, as Machine::executableFolder()
+    // gives it (no final "/"); set while the settings folder is chosen.
     static QString AppPath;
     bool CHMviewerPresent = false;
     QString LastCheckForUpdate;
