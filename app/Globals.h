@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PathSeparator.h"
+
 #include <QLatin1String>
 #include <QString>
 
@@ -106,6 +108,6 @@ bool FontAvailable(const QString &name);
 void toBold(const QString &text, QTextEdit *area);
 
 // The separator of the paths the program builds.
-inline constexpr QLatin1String kSlash("/");
+inline constexpr QLatin1String kSlash = Paths::kSlash;
 
 } // namespace Globals

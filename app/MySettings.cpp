@@ -1,9 +1,197 @@
 #include "app/MySettings.h"
 
+#include "app/RWfiles.h"
+#include "platform/ErrorHook.h"
+#include "platform/Exceptions.h"
+#include "platform/Machine.h"
+#include "platform/NumberParse.h"
+#include "platform/PathSeparator.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QStandardPaths>
+
+#include <cmath>
+
 QString MySettings::AppPath;
+
+namespace {
+
+// Where the main window opens when the file does not say: centred on a
+// window of 550 by 650, but never off the top left of the screen.
+constexpr qint64 kHalfWindowWidth = 275;
+constexpr qint64 kHalfWindowHeight = 325;
+constexpr qint64 kNearestToCorner = 10;
+
+qint64 positiveOrCorner(qint64 position)
+{
+    return position > 0 ? position : kNearestToCorner;
+}
+
+QJsonObject parseSettings(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QJsonObject();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(trimmed.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw JSONException(QStringLiteral("The settings are not JSON: %1 at offset %2")
+                                .arg(error.errorString())
+                                .arg(error.offset));
+    if (!document.isObject())
+        throw JSONException(QStringLiteral("The settings are not a JSON object."));
+    return document.object();
+}
+
+// An input value as the property holds it: the shortest plain decimal text
+// (a point, no exponent) that gives the same number, which UpdateSettings
+// reads back unchanged.
+QString inputText(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return QStringLiteral("0");
+    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+}
+
+// An input text as the file stores it. The fields hold what the user typed,
+// in the current locale; a value the file gave still has its point.
+double inputNumber(const QString &text)
+{
+    double value = 0;
+    if (NumberParse::tryParseLocaleNumber(text, value))
+        return value;
+    if (NumberParse::isPointNumber(text)) {
+        value = NumberParse::readPointNumber(text);
+        if (std::isfinite(value))
+            return value;
+    }
+    throw InvalidArgumentException(QStringLiteral("\"%1\" is not a number").arg(text));
+}
+
+} // namespace
 
 MySettings &MySettings::getInstance()
 {
     static MySettings instance;
     return instance;
+}
+
+void MySettings::Initialize()
+{
+    RWfiles files;
+    RWfiles::sFilePath = IniFileLocation();
+    Data = parseSettings(files.ReadFile(kFileName));
+    SetGeneral();
+    SetDimensions();
+    SetMaterialProperties();
+    SetwindowPosition();
+}
+
+QString MySettings::IniFileLocation()
+{
+    qint64 position = 0;
+    try {
+        AppPath = Machine::current().executableFolder();
+        QString portable = AppPath;
+        if (!portable.endsWith(Paths::kSlash))
+            portable += Paths::kSlash;
+        portable += QStringLiteral("Data") + Paths::kSlash;
+        position = 10;
+        const QDir portableFolder(portable);
+        position = 15;
+        const QFileInfo marker(portableFolder.filePath(QStringLiteral("Portable.dat")));
+        position = 20;
+        // Without an executable folder "/Data/" would be the root's.
+        if (!AppPath.isEmpty() && marker.exists()) {
+            position = 30;
+            return portable;
+        }
+        position = 40;
+        const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (dataFolder.isEmpty())
+            throw IOException(QStringLiteral("There is no per-user data folder."));
+        const QString folder = QDir(dataFolder).filePath(QStringLiteral("Arvelo"));
+        // A fresh account may not have the data folder itself yet.
+        if (!QDir().mkpath(folder))
+            throw IOException(QStringLiteral("Cannot create the folder \"%1\".").arg(folder));
+        return QDir::toNativeSeparators(folder);
+    } catch (...) {
+        ErrorHook::reportOrRethrow(QStringLiteral("MySettings.IniFileLocation"), position);
+        return QString();
+    }
+}
+
+qint64 MySettings::WindowCenterHorz()
+{
+    return Machine::current().screenSize().width() / 2;
+}
+
+qint64 MySettings::WindowCenterVert()
+{
+    return Machine::current().screenSize().height() / 2;
+}
+
+void MySettings::SetGeneral()
+{
+    FirstStart = Data.value(QStringLiteral("FirstStart")).toBool(true);
+    Metric = Data.value(QStringLiteral("Metric")).toBool(true);
+    SettingsSaveAtExit = Data.value(QStringLiteral("SettingsSaveAtExit")).toBool(false);
+    Language = Data.value(QStringLiteral("Language")).toString(QStringLiteral("en"));
+    const QString today = Machine::current().now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    LastCheckForUpdate = Data.value(QStringLiteral("LastCheckForUpdate")).toString(today);
+    UpdateCheckPeriod = Data.value(QStringLiteral("UpdateCheckPeriod")).toInteger(30);
+}
+
+void MySettings::SetDimensions()
+{
+    D1 = inputText(Data.value(QStringLiteral("D1")));
+    D2 = inputText(Data.value(QStringLiteral("D2")));
+    Height = inputText(Data.value(QStringLiteral("Height")));
+    Length = inputText(Data.value(QStringLiteral("Length")));
+    Thickness = inputText(Data.value(QStringLiteral("Thickness")));
+    dZ = inputText(Data.value(QStringLiteral("dZ")));
+}
+
+void MySettings::SetMaterialProperties()
+{
+    Emod = inputText(Data.value(QStringLiteral("Emod")));
+    MaxStress = inputText(Data.value(QStringLiteral("MaxStress")));
+    SelectedMaterial = Data.value(QStringLiteral("SelectedMaterial")).toInteger(-1);
+}
+
+void MySettings::SetwindowPosition()
+{
+    WindowLeft = Data.value(QStringLiteral("WindowLeft"))
+                     .toInteger(positiveOrCorner(WindowCenterHorz() - kHalfWindowWidth));
+    WindowTop = Data.value(QStringLiteral("WindowTop"))
+                    .toInteger(positiveOrCorner(WindowCenterVert() - kHalfWindowHeight));
+}
+
+void MySettings::UpdateSettings()
+{
+    Data.insert(QStringLiteral("Language"), Language);
+    Data.insert(QStringLiteral("FirstStart"), FirstStart);
+    Data.insert(QStringLiteral("SettingsSaveAtExit"), SettingsSaveAtExit);
+    Data.insert(QStringLiteral("Metric"), Metric);
+    Data.insert(QStringLiteral("LastCheckForUpdate"), LastCheckForUpdate);
+    Data.insert(QStringLiteral("UpdateCheckPeriod"), UpdateCheckPeriod);
+    Data.insert(QStringLiteral("D1"), inputNumber(D1));
+    Data.insert(QStringLiteral("D2"), inputNumber(D2));
+    Data.insert(QStringLiteral("Height"), inputNumber(Height));
+    Data.insert(QStringLiteral("Length"), inputNumber(Length));
+    Data.insert(QStringLiteral("Thickness"), inputNumber(Thickness));
+    Data.insert(QStringLiteral("dZ"), inputNumber(dZ));
+    Data.insert(QStringLiteral("Emod"), inputNumber(Emod));
+    Data.insert(QStringLiteral("MaxStress"), inputNumber(MaxStress));
+    Data.insert(QStringLiteral("SelectedMaterial"), SelectedMaterial);
+    Data.insert(QStringLiteral("WindowLeft"), WindowLeft);
+    Data.insert(QStringLiteral("WindowTop"), WindowTop);
+}
+
+QString MySettings::formattedText() const
+{
+    return QString::fromUtf8(QJsonDocument(Data).toJson(QJsonDocument::Indented));
 }

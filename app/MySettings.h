@@ -7,20 +7,40 @@
 // chooses the settings folder, reads "Arvelo.ini" (a JSON object, whatever
 // the extension says) into Data and copies each setting into its property;
 // the windows read and change the properties, and UpdateSettings copies
-// them back into Data before the file is written.
+// them back into Data before the file is written:
+//
+//     settings.UpdateSettings();
+//     files.SaveFile(settings.formattedText(), MySettings::kFileName);
+//
+// The settings folder is "Data" beside the executable when it holds an item
+// "Portable.dat" (portable mode; the path then ends with "/"), else "Arvelo"
+// in the per-user data folder (~/.local/share/Arvelo), made with any missing
+// parents. Keys the file holds beyond the program's own stay in Data and are
+// written back unchanged.
 class MySettings
 {
 public:
     static MySettings &getInstance();
 
+    // The settings file in the settings folder.
+    static inline const QString kFileName = QStringLiteral("Arvelo.ini");
+
     MySettings(const MySettings &) = delete;
     MySettings &operator=(const MySettings &) = delete;
 
-    // Chooses the settings folder (into RWfiles::sFilePath), reads the
-    // settings file and fills the properties. Errors pass to the caller.
+    // Chooses the settings folder (into RWfiles::sFilePath; a failure there
+    // is reported and leaves it empty), reads the settings file into Data and
+    // fills every property from it; a key that is missing, or not of its
+    // type, gives the property its missing value. A missing, empty or blank
+    // file is an empty object. A file that is not a JSON object raises
+    // JSONException with Data and the properties as they were. Nothing else
+    // is caught.
     void Initialize();
-    // Copies the properties into Data, in the file's key order. Errors pass
-    // to the caller.
+    // Copies the properties into Data. An input text (D1 ... MaxStress) is
+    // read with the current locale, without group separators, or else as a
+    // number with a decimal point, as the file gives it; a text that is
+    // neither raises InvalidArgumentException at its key, the keys set before
+    // it keeping their new values.
     void UpdateSettings();
 
     // Data as formatted (indented) JSON text, as the file is written.
@@ -43,8 +63,8 @@ public:
     qint64 SelectedMaterial = 1;
     qint64 WindowLeft = 100;
     qint64 WindowTop = 100;
-    // The folder that holds the executable; set while the settings folder is
-    // chosen.
+    // The folder that holds the executable, as Machine::executableFolder()
+    // gives it (no final "/"); set while the settings folder is chosen.
     static QString AppPath;
     bool CHMviewerPresent = false;
     QString LastCheckForUpdate;
@@ -52,4 +72,15 @@ public:
 
 private:
     MySettings() = default;
+
+    // The settings folder; empty when it could not be chosen (reported).
+    QString IniFileLocation();
+    // Half the first display's width and height.
+    static qint64 WindowCenterHorz();
+    static qint64 WindowCenterVert();
+
+    void SetGeneral();
+    void SetDimensions();
+    void SetMaterialProperties();
+    void SetwindowPosition();
 };

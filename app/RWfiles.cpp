@@ -34,8 +34,9 @@ QString RWfiles::ReadFile(const QString &fileName)
         if (!file.exists())
             return QString();
         FileExists = true;
+        TextFile::Reader reader(file.filePath());
         position = 30;
-        return TextFile::read(file.filePath());
+        return reader.readAll();
     } catch (...) {
         ErrorHook::reportOrRethrow(QStringLiteral("RWfiles.ReadFile"), position);
         return QString();
@@ -48,9 +49,9 @@ bool RWfiles::SaveFile(const QString &text, const QString &fileName)
     try {
         const QDir folder = settingsFolder();
         position = 10;
-        const QString path = folder.filePath(fileName);
+        TextFile::Writer writer(folder.filePath(fileName));
         position = 30;
-        TextFile::write(path, text);
+        writer.writeAll(text);
         return true;
     } catch (...) {
         ErrorHook::reportOrRethrow(QStringLiteral("RWfiles.SaveFile"), position);
@@ -62,6 +63,9 @@ void RWfiles::MoveFileOld(const QString &oldFolderPath, const QString &newFolder
 {
     qint64 position = 0;
     try {
+        // Neither folder may fall back to the working directory.
+        if (oldFolderPath.isEmpty() || newFolderPath.isEmpty())
+            throw IOException(QStringLiteral("A folder to move \"%1\" between is unknown.").arg(fileName));
         const QFileInfo oldFile(oldFolderPath + fileName);
         position = 10;
         const QDir newFolder(newFolderPath);

@@ -2,30 +2,49 @@
 
 #include "platform/Exceptions.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 namespace TextFile {
+
+Reader::Reader(const QString &path)
+    : m_file(path)
+{
+    if (!m_file.open(QIODevice::ReadOnly))
+        throw IOException(QStringLiteral("Cannot open \"%1\": %2").arg(path, m_file.errorString()));
+}
+
+QString Reader::readAll()
+{
+    const QByteArray bytes = m_file.readAll();
+    if (m_file.error() != QFileDevice::NoError)
+        throw IOException(QStringLiteral("Cannot read \"%1\": %2").arg(m_file.fileName(), m_file.errorString()));
+    m_file.close();
+    // fromUtf8 skips a leading byte-order mark.
+    return QString::fromUtf8(bytes);
+}
+
+Writer::Writer(const QString &path)
+    : m_file(path)
+{
+    if (!m_file.open(QIODevice::WriteOnly))
+        throw IOException(QStringLiteral("Cannot create \"%1\": %2").arg(path, m_file.errorString()));
+}
+
+void Writer::writeAll(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    // Flushed apart: commit() puts a file in place even when its buffer
+    // went to disk only in part (a full disk, a size limit).
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush() || !m_file.commit())
+        throw IOException(QStringLiteral("Cannot write \"%1\": %2").arg(m_file.fileName(), m_file.errorString()));
+}
 
 QString read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IOException(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IOException(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
-    return QString::fromUtf8(bytes);
+    return Reader(path).readAll();
 }
 
 void write(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IOException(QStringLiteral("Cannot create \"%1\": %2").arg(path, file.errorString()));
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw IOException(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    Writer(path).writeAll(text);
 }
 
 } // namespace TextFile

@@ -1,17 +1,44 @@
 #pragma once
 
+#include <QFile>
+#include <QSaveFile>
 #include <QString>
 
 // Whole-file text reading and writing, UTF-8, with no line-end conversion.
-// Failures raise IOException with the system's reason.
+// Failures raise IOException with the system's reason. Opening and the
+// transfer are separate steps, so that callers can tell them apart in an
+// error report.
 namespace TextFile {
 
-// The whole content of an existing file.
-QString read(const QString &path);
+// An existing file opened for reading.
+class Reader
+{
+public:
+    explicit Reader(const QString &path);
+    // The whole content; a leading UTF-8 byte-order mark is dropped and
+    // invalid bytes become replacement characters.
+    QString readAll();
 
-// Replaces the file's content with exactly the text, all or nothing: the
-// text goes to a temporary file that takes the file's place only once it is
-// written whole, so a failed write leaves the old file as it was.
+private:
+    QFile m_file;
+};
+
+// A file opened for replacing, all or nothing: the text goes to a temporary
+// file that takes the file's place only once it is written whole, so a
+// failed or unfinished write leaves the old file as it was.
+class Writer
+{
+public:
+    explicit Writer(const QString &path);
+    // Writes exactly the text and puts the file in place.
+    void writeAll(const QString &text);
+
+private:
+    QSaveFile m_file;
+};
+
+// Both steps at once.
+QString read(const QString &path);
 void write(const QString &path, const QString &text);
 
 } // namespace TextFile

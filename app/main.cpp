@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/MyFileTypes.h"
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    MyFileTypes::Initialize();
     App application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Arvelo"));

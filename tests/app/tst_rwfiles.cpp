@@ -1,0 +1,235 @@
+#include "app/RWfiles.h"
+#include "ReportCheck.h"
+#include "support/FakeMachine.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<unreadable>");
+    return file.readAll();
+}
+
+void putBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Files may grow to a few bytes only while one of these lives; a larger
+// write then fails as on a full disk, whoever the test runs as.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousSignal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousSignal)(int) = nullptr;
+};
+
+} // namespace
+
+class TestRWfiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+
+    QString pathOf(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        RWfiles::sFilePath = m_folder.path();
+    }
+
+    void cleanup()
+    {
+        RWfiles::sFilePath.clear();
+        QDir folder(m_folder.path());
+        QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const QString &name : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            QFileInfo entry(folder.filePath(name));
+            if (entry.isDir())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                folder.remove(name);
+        }
+    }
+
+    void writtenAndReadBackByteForByte_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("CR LF, final line end") << QStringLiteral("Name,Code\r\nSteel,1\r\n");
+        QTest::newRow("CR LF, no final line end") << QStringLiteral("Name,Code\r\nSteel,1");
+        QTest::newRow("mixed line ends") << QStringLiteral("a\rb\nc\r\n\r\n");
+        QTest::newRow("beyond ASCII") << QStringLiteral("Größe µm – 5 €\n日本");
+    }
+
+    void writtenAndReadBackByteForByte()
+    {
+        QFETCH(QString, text);
+        RWfiles files;
+        QVERIFY(files.SaveFile(text, QStringLiteral("MatList.csv")));
+        QCOMPARE(bytesOf(pathOf(QStringLiteral("MatList.csv"))), text.toUtf8());
+        QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")), text);
+        QVERIFY(files.FileExists);
+    }
+
+    void missingFileReadsEmptyAndCreatesNothing()
+    {
+        putBytes(pathOf(QStringLiteral("Arvelo.ini")), "{}");
+        RWfiles files;
+        files.ReadFile(QStringLiteral("Arvelo.ini"));
+        QVERIFY(files.FileExists);
+
+        QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")), QString());
+        QVERIFY(!files.FileExists);
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Arvelo.ini")});
+    }
+
+    void finalSeparatorMakesNoDifference()
+    {
+        RWfiles::sFilePath = m_folder.path() + QLatin1Char('/');
+        RWfiles files;
+        QVERIFY(files.SaveFile(QStringLiteral("x"), QStringLiteral("Arvelo.ini")));
+        RWfiles::sFilePath = m_folder.path();
+        QCOMPARE(files.ReadFile(QStringLiteral("Arvelo.ini")), QStringLiteral("x"));
+    }
+
+    void shorterTextReplacesLongerFileWhole()
+    {
+        putBytes(pathOf(QStringLiteral("Arvelo.ini")), QByteArray(4096, 'x') + "\r\n");
+        RWfiles files;
+        QVERIFY(files.SaveFile(QStringLiteral("{}"), QStringLiteral("Arvelo.ini")));
+        QCOMPARE(bytesOf(pathOf(QStringLiteral("Arvelo.ini"))), QByteArrayLiteral("{}"));
+    }
+
+    void byteOrderMarkDropped()
+    {
+        putBytes(pathOf(QStringLiteral("MatList.csv")), "\xEF\xBB\xBFName\r\n");
+        RWfiles files;
+        QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")), QStringLiteral("Name\r\n"));
+    }
+
+    void failedWriteReportedOldContentSurvives_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<qint64>("position");
+        QTest::newRow("read-only folder") << QStringLiteral("read-only") << qint64(10);
+        QTest::newRow("disk full") << QStringLiteral("full") << qint64(30);
+    }
+
+    void failedWriteReportedOldContentSurvives()
+    {
+        QFETCH(QString, cause);
+        QFETCH(qint64, position);
+        if (cause == QStringLiteral("read-only") && geteuid() == 0)
+            QSKIP("Permissions do not stop root; the disk-full row covers the failure.");
+        const QByteArray old = "{\n    \"Language\": \"nl\"\n}\n";
+        putBytes(pathOf(QStringLiteral("Arvelo.ini")), old);
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.click(kReportCancel);
+        RWfiles files;
+        const QString text = QStringLiteral("{ \"Language\": \"de\", \"FirstStart\": false }");
+        bool written = true;
+        if (cause == QStringLiteral("read-only")) {
+            QVERIFY(QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+            written = files.SaveFile(text, QStringLiteral("Arvelo.ini"));
+        } else {
+            const FileSizeLimit limit(16);
+            written = files.SaveFile(text, QStringLiteral("Arvelo.ini"));
+        }
+        QVERIFY(!written);
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(isReportOf(dialogs.shown().at(0), QStringLiteral("RWfiles.SaveFile"), position),
+                 qPrintable(dialogs.shown().at(0).text));
+        QCOMPARE(bytesOf(pathOf(QStringLiteral("Arvelo.ini"))), old);
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("Arvelo.ini")});
+    }
+
+    void unreadableFileReportedAt20()
+    {
+        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("Arvelo.ini")));
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.click(kReportCancel);
+        RWfiles files;
+        QCOMPARE(files.ReadFile(QStringLiteral("Arvelo.ini")), QString());
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY(isReportOf(dialogs.shown().at(0), QStringLiteral("RWfiles.ReadFile"), 20));
+    }
+
+    void emptyFolderIsNeverTheWorkingDirectory()
+    {
+        QTemporaryDir working;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
+        putBytes(QDir(working.path()).filePath(QStringLiteral("Arvelo.ini")), "{\"Language\": \"nl\"}");
+        RWfiles::sFilePath.clear();
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.click(kReportCancel);
+        RWfiles files;
+
+        QCOMPARE(files.ReadFile(QStringLiteral("Arvelo.ini")), QString());
+        QVERIFY(!files.FileExists);
+        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(!files.SaveFile(QStringLiteral("{}"), QStringLiteral("Arvelo.ini")));
+
+        QDir::setCurrent(before);
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY(isReportOf(dialogs.shown().at(0), QStringLiteral("RWfiles.SaveFile"), 0));
+        QCOMPARE(bytesOf(QDir(working.path()).filePath(QStringLiteral("Arvelo.ini"))),
+                 QByteArrayLiteral("{\"Language\": \"nl\"}"));
+    }
+
+    void moveFileOld()
+    {
+        QTemporaryDir newFolder;
+        putBytes(pathOf(QStringLiteral("MatList.csv")), "Name\r\n");
+        RWfiles files;
+        files.MoveFileOld(m_folder.path() + QLatin1Char('/'), newFolder.path(), QStringLiteral("MatList.csv"));
+        QVERIFY(!QFile::exists(pathOf(QStringLiteral("MatList.csv"))));
+        QCOMPARE(bytesOf(QDir(newFolder.path()).filePath(QStringLiteral("MatList.csv"))), QByteArrayLiteral("Name\r\n"));
+        // Nothing to move is no error.
+        files.MoveFileOld(m_folder.path() + QLatin1Char('/'), newFolder.path(), QStringLiteral("Arvelo.ini"));
+    }
+};
+
+QTEST_MAIN(TestRWfiles)
+#include "tst_rwfiles.moc"

@@ -1,0 +1,340 @@
+#include "app/LanguageCode.h"
+#include "app/RWfiles.h"
+#include "ReportCheck.h"
+#include "platform/Localised.h"
+#include "support/FakeMachine.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// What a test can see of a file dialog as it was about to be shown.
+struct DialogSeen
+{
+    QString title;
+    QString action;
+    QString cancel;
+    QString suggestedName;
+    QStringList filters;
+    QPoint position;
+    bool hasOwner = true;
+    bool qtOwn = false;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+};
+
+// An answer that records the dialog and then cancels it.
+ScriptedDialogs::Answer lookAndCancel(DialogSeen &seen)
+{
+    return [&seen](QDialog &dialog) {
+        auto &fileDialog = static_cast<QFileDialog &>(dialog);
+        seen.title = fileDialog.windowTitle();
+        seen.action = fileDialog.labelText(QFileDialog::Accept);
+        seen.cancel = fileDialog.labelText(QFileDialog::Reject);
+        const auto *name = fileDialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        seen.suggestedName = name ? name->text() : QStringLiteral("<no name field>");
+        seen.filters = fileDialog.nameFilters();
+        seen.position = fileDialog.pos();
+        seen.hasOwner = fileDialog.parentWidget() != nullptr;
+        seen.qtOwn = fileDialog.testOption(QFileDialog::DontUseNativeDialog);
+        seen.mode = fileDialog.acceptMode();
+        dialog.reject();
+        return dialog.result();
+    };
+}
+
+// An answer that types a name into the dialog and presses its action
+// button, as the user would.
+ScriptedDialogs::Answer typeAndAccept(const QString &path, const QString &filter = QString())
+{
+    return [path, filter](QDialog &dialog) {
+        auto &fileDialog = static_cast<QFileDialog &>(dialog);
+        if (!filter.isEmpty())
+            fileDialog.selectNameFilter(filter);
+        fileDialog.selectFile(path);
+        dialog.accept();
+        // A dialog that stayed open (a question answered No) is closed.
+        if (fileDialog.result() != QDialog::Accepted)
+            fileDialog.reject();
+        return fileDialog.result();
+    };
+}
+
+const QString kJsonFilter = QStringLiteral("application/json (*.json)");
+const QString kWordFilter = QStringLiteral("application/msword (*.doc)");
+const QString kOdtFilter = QStringLiteral("application/odt (*.odt)");
+const QString kRtfFilter = QStringLiteral("application/rtf (*.rtf)");
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("<missing>");
+}
+
+} // namespace
+
+class TestRWfilesDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+
+    QString pathOf(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        LanguageCode::current().clear();
+        Localised::setTranslationsFolder(QString());
+        Localised::clearCache();
+        QDir(m_folder.path()).removeRecursively();
+        QDir().mkpath(m_folder.path());
+    }
+
+    void saveDialog_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("filters");
+        QTest::newRow("hinge") << QStringLiteral("json") << QStringList{kJsonFilter};
+        QTest::newRow("document") << QStringLiteral("rtf") << QStringList{kWordFilter, kOdtFilter, kRtfFilter};
+        QTest::newRow("other kind") << QStringLiteral("RTF") << QStringList();
+    }
+
+    void saveDialog()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, filters);
+        FakeMachine machine;
+        machine.time = QDateTime(QDate(2025, 1, 7), QTime(23, 59));
+        ScriptedDialogs dialogs;
+        DialogSeen seen;
+        dialogs.answer(lookAndCancel(seen));
+        RWfiles files;
+
+        QVERIFY(!files.SaveDialog(kind, QStringLiteral("en")));
+
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(seen.title, QStringLiteral("Save a Flexure Hinge"));
+        QCOMPARE(seen.action, QStringLiteral("Save"));
+        QCOMPARE(seen.cancel, QStringLiteral("Cancel"));
+        QCOMPARE(seen.suggestedName, QStringLiteral("2025-01-07 - ..."));
+        QCOMPARE(seen.position, QPoint(50, 50));
+        QVERIFY(!seen.hasOwner);
+        QVERIFY(seen.qtOwn);
+        QCOMPARE(seen.mode, QFileDialog::AcceptSave);
+        if (filters.isEmpty())
+            QVERIFY(seen.filters.filter(QStringLiteral("application/")).isEmpty());
+        else
+            QCOMPARE(seen.filters, filters);
+    }
+
+    void openDialog()
+    {
+        ScriptedDialogs dialogs;
+        DialogSeen seen;
+        dialogs.answer(lookAndCancel(seen));
+        RWfiles files;
+
+        QCOMPARE(files.OpenDialog(QStringLiteral("en")), QString());
+
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(seen.title, QStringLiteral("Open a Saved Flexure Hinge"));
+        QCOMPARE(seen.action, QStringLiteral("Open"));
+        QCOMPARE(seen.cancel, QStringLiteral("Cancel"));
+        QCOMPARE(seen.suggestedName, QStringLiteral("*.json"));
+        QCOMPARE(seen.filters, QStringList{kJsonFilter});
+        QCOMPARE(seen.position, QPoint(50, 50));
+        QVERIFY(!seen.hasOwner);
+        QVERIFY(seen.qtOwn);
+        QCOMPARE(seen.mode, QFileDialog::AcceptOpen);
+    }
+
+    void cancelButtonsGiveNothing()
+    {
+        ScriptedDialogs dialogs;
+        dialogs.click(QStringLiteral("Cancel")).click(QStringLiteral("Cancel"));
+        RWfiles files;
+        QVERIFY(!files.SaveDialog(QStringLiteral("json"), QStringLiteral("en")));
+        QCOMPARE(files.OpenDialog(QStringLiteral("en")), QString());
+        QCOMPARE(dialogs.shown().size(), 2);
+    }
+
+    void textsInTheGivenLanguage()
+    {
+        QFile table(pathOf(QStringLiteral("de.json")));
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write(R"({"RWfiles.kSaveFlexure": "Ein Festkörpergelenk speichern", "RWfiles.kSave": "Speichern",
+                        "RWfiles.kCancel": "Abbrechen", "RWfiles.kNothingSaved": "Nichts gespeichert."})");
+        table.close();
+        Localised::setTranslationsFolder(m_folder.path());
+        ScriptedDialogs dialogs;
+        DialogSeen seen;
+        dialogs.answer(lookAndCancel(seen)).click(QStringLiteral("OK"));
+        RWfiles files;
+
+        files.SaveDialog(QStringLiteral("rtf"), QStringLiteral("de"));
+        QCOMPARE(seen.title, QStringLiteral("Ein Festkörpergelenk speichern"));
+        QCOMPARE(seen.action, QStringLiteral("Speichern"));
+        QCOMPARE(seen.cancel, QStringLiteral("Abbrechen"));
+
+        // The notice follows the program's language, not a code passed in.
+        LanguageCode::current() = QStringLiteral("de");
+        QVERIFY(!files.SaveFile(QStringLiteral("text"), std::nullopt));
+        QCOMPARE(dialogs.shown().at(1).text, QStringLiteral("Nichts gespeichert."));
+    }
+
+    void noFileNothingSaved()
+    {
+        ScriptedDialogs dialogs;
+        dialogs.click(QStringLiteral("OK"));
+        RWfiles files;
+        QVERIFY(!files.SaveFile(QStringLiteral("{}"), std::nullopt));
+        QCOMPARE(dialogs.shown().size(), 1);
+        const ShownDialog &shown = dialogs.shown().at(0);
+        QCOMPARE(shown.text, QStringLiteral("Nothing saved."));
+        QCOMPARE(shown.icon, QMessageBox::Warning);
+        QCOMPARE(shown.buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(QDir(m_folder.path()).isEmpty());
+    }
+
+    void chosenFileSavedAndOpened()
+    {
+        const QString path = pathOf(QStringLiteral("hinge.json"));
+        const QString text = QStringLiteral("{\r\n  \"D1\": 7\r\n}");
+        ScriptedDialogs dialogs;
+        dialogs.chooseFile(path).chooseFile(path);
+        RWfiles files;
+
+        const std::optional<RWfiles::FileReference> chosen = files.SaveDialog(QStringLiteral("json"), QString());
+        QVERIFY(chosen);
+        QCOMPARE(chosen->path, path);
+        QVERIFY(files.SaveFile(text, chosen));
+        QCOMPARE(bytesOf(path), text.toUtf8());
+        QCOMPARE(files.OpenDialog(QString()), text);
+        QVERIFY(!files.FileExists);
+    }
+
+    void typeExtensionAdded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("hinge") << QStringLiteral("json") << QString() << QStringLiteral("hinge")
+                               << QStringLiteral("hinge.json");
+        QTest::newRow("hinge, own case") << QStringLiteral("json") << QString() << QStringLiteral("hinge.JSON")
+                                         << QStringLiteral("hinge.JSON");
+        QTest::newRow("date name") << QStringLiteral("json") << QString() << QStringLiteral("2025-01-07 - ...")
+                                   << QStringLiteral("2025-01-07 - ....json");
+        QTest::newRow("document, first type") << QStringLiteral("rtf") << QString() << QStringLiteral("report")
+                                              << QStringLiteral("report.doc");
+        QTest::newRow("document, chosen type") << QStringLiteral("rtf") << kOdtFilter << QStringLiteral("report")
+                                               << QStringLiteral("report.odt");
+        QTest::newRow("document, another offered type")
+            << QStringLiteral("rtf") << kOdtFilter << QStringLiteral("report.rtf") << QStringLiteral("report.rtf");
+        QTest::newRow("no types") << QStringLiteral("other") << QString() << QStringLiteral("report")
+                                  << QStringLiteral("report");
+    }
+
+    void typeExtensionAdded()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        ScriptedDialogs dialogs;
+        dialogs.answer(typeAndAccept(pathOf(typed), filter));
+        RWfiles files;
+        const std::optional<RWfiles::FileReference> chosen = files.SaveDialog(kind, QString());
+        QVERIFY(chosen);
+        QCOMPARE(chosen->path, pathOf(saved));
+        QCOMPARE(dialogs.shown().size(), 1);
+    }
+
+    void replacingAFileIsConfirmed_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("replace") << QStringLiteral("Yes") << true;
+        QTest::newRow("keep") << QStringLiteral("No") << false;
+    }
+
+    void replacingAFileIsConfirmed()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, chosen);
+        QFile existing(pathOf(QStringLiteral("hinge.json")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        ScriptedDialogs dialogs;
+        dialogs.answer(typeAndAccept(pathOf(QStringLiteral("hinge")))).click(answer);
+        RWfiles files;
+
+        const std::optional<RWfiles::FileReference> file = files.SaveDialog(QStringLiteral("json"), QString());
+
+        QCOMPARE(file.has_value(), chosen);
+        QCOMPARE(dialogs.shown().size(), 2);
+        QCOMPARE(dialogs.shown().at(1).className, QStringLiteral("QMessageBox"));
+        QVERIFY(dialogs.shown().at(1).text.startsWith(QStringLiteral("hinge.json")));
+    }
+
+    void missingFileNotOpened()
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answer(typeAndAccept(pathOf(QStringLiteral("gone.json")))).click(QStringLiteral("OK"));
+        RWfiles files;
+        QCOMPARE(files.OpenDialog(QString()), QString());
+        QCOMPARE(dialogs.shown().size(), 2);
+        QVERIFY(dialogs.shown().at(1).text.startsWith(QStringLiteral("gone.json\n")));
+    }
+
+    void failuresReported_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<qint64>("position");
+        QTest::newRow("save dialog fails") << QStringLiteral("save dialog") << QStringLiteral("RWfiles.SaveDialog")
+                                           << qint64(20);
+        QTest::newRow("open dialog fails") << QStringLiteral("open dialog") << QStringLiteral("RWfiles.OpenDialog")
+                                           << qint64(20);
+        QTest::newRow("chosen file gone") << QStringLiteral("open gone") << QStringLiteral("RWfiles.OpenDialog")
+                                          << qint64(30);
+        QTest::newRow("chosen file not writable") << QStringLiteral("save into missing folder")
+                                                  << QStringLiteral("RWfiles.SaveFile") << qint64(0);
+    }
+
+    void failuresReported()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, location);
+        QFETCH(qint64, position);
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        RWfiles files;
+        if (operation == QStringLiteral("save dialog")) {
+            dialogs.throwError().click(kReportCancel);
+            QVERIFY(!files.SaveDialog(QStringLiteral("json"), QString()));
+        } else if (operation == QStringLiteral("open dialog")) {
+            dialogs.throwError().click(kReportCancel);
+            QCOMPARE(files.OpenDialog(QString()), QString());
+        } else if (operation == QStringLiteral("open gone")) {
+            dialogs.chooseFile(pathOf(QStringLiteral("gone.json"))).click(kReportCancel);
+            QCOMPARE(files.OpenDialog(QString()), QString());
+        } else {
+            dialogs.click(kReportCancel);
+            const RWfiles::FileReference file{pathOf(QStringLiteral("no folder/hinge.json"))};
+            QVERIFY(!files.SaveFile(QStringLiteral("{}"), file));
+        }
+        const ShownDialog &report = dialogs.shown().constLast();
+        QVERIFY2(isReportOf(report, location, position), qPrintable(report.text));
+    }
+};
+
+QTEST_MAIN(TestRWfilesDialogs)
+#include "tst_rwfilesdialogs.moc"
