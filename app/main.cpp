@@ -1,9 +1,7 @@
-#include "app/App.h"
-#include "app/MyFileTypes.h"
+#include "app/Startup.h"
+#include "windows/main/ArveloMain.h"
 
-#include <QWidget>
-
-#include <cstdlib>
+#include <QtGlobal>
 
 int main(int argc, char *argv[])
 {
@@ -12,11 +10,5 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
-    MyFileTypes::Initialize();
-    App application(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Arvelo"));
-    window.resize(600, 657);
-    window.show();
-    return application.exec();
+    return Startup::Main(argc, argv, [] { return static_cast<QWidget *>(ArveloMain::instance()); });
 }
