@@ -1,5 +1,6 @@
 #include "model/ResultFormatting.h"
 
+#include "model/UnitFactors.h"
 #include "platform/Int64Conversion.h"
 #include "platform/NumberFormat.h"
 
@@ -78,7 +79,7 @@ std::span<const PatternEntry> patterns(Kind kind)
 constexpr double kPoundForce = 4.4482216152605; // N
 constexpr double kPoundForcePerFoot = 14.593902937206362; // N/m
 constexpr double kPoundForceFoot = 1.3558179483314003; // N m
-constexpr double kPsi = 6894.75729316836; // Pa
+constexpr double kPsi = UnitFactors::kPascalsPerPsi; // Pa
 
 } // namespace
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+class QKeyEvent;
+
+// A text field in which the user types a plain unsigned decimal number:
+// typed keys other than the digits, one decimal separator of the current
+// locale (QLocale()) and the editing keys Home, End, Backspace, Tab, Left,
+// Right and Delete are swallowed (NumberKeyFilter). The field's shortcuts
+// (copy, paste, select all, undo...) work as in any text field. Text that
+// arrives without a typed key is let in as it is: what the program sets,
+// what the user pastes or drops. Input methods are off, so that every typed
+// character meets the filter.
+//
+// Every key let go in the field is signalled, swallowed or not, except the
+// releases of a held key's auto-repeat.
+class NumTextField : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit NumTextField(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    // key as the filter knows it: the typed character, or the control code
+    // of an editing or navigation key (NumberKeyFilter::keyText), e.g. " "
+    // for the space bar.
+    void keyReleased(const QString &key);
+
+protected:
+    // True swallows the key: the text does not change.
+    bool Event_KeyDown(const QString &key) const;
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+};

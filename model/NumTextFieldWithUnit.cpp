@@ -1,0 +1,8 @@
+#include "model/NumTextFieldWithUnit.h"
+
+#include "platform/NumberParse.h"
+
+double NumTextFieldWithUnit::typedValue() const
+{
+    return NumberParse::parseLocaleNumber(text());
+}

@@ -1,0 +1,26 @@
+#include "model/NumTextFieldYoungsMod.h"
+
+#include "app/MyMessageBox.h"
+#include "model/InputConversion.h"
+#include "platform/Int64Conversion.h"
+#include "platform/Localised.h"
+
+std::int64_t NumTextFieldYoungsMod::MetricSIvalue() const
+{
+    return toInt64OrMinimum(ConvertInputToMetric());
+}
+
+double NumTextFieldYoungsMod::ConvertInputToMetric() const
+{
+    if (const std::optional<double> pascals = InputConversion::youngsModulusToSI(typedValue(), Unit()))
+        return *pascals;
+    MyMessageBox box;
+    box.ShowMsg(kToBig(), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+    return 0;
+}
+
+QString NumTextFieldYoungsMod::kToBig()
+{
+    return Localised::text(QStringLiteral("NumTextFieldYoungsMod.kToBig"), QStringLiteral("Young's modulus is to big!"),
+                           QString());
+}
