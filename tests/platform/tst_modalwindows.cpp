@@ -14,11 +14,12 @@ class TestModalWindows : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { ModalWindows::setRunner({}); }
     void cleanup() { TestGuards::installStrictWindows(); }
 
     void blocksOtherWindowsUntilClosed()
     {
-        ModalWindows::setRunner({});
+        const TestGuards::AllowRealModalWindows realLoop;
         QWidget window;
         bool modalWhileShown = false;
         QTimer::singleShot(0, &window, [&] {
@@ -33,7 +34,7 @@ private Q_SLOTS:
 
     void minimisingDoesNotEndIt()
     {
-        ModalWindows::setRunner({});
+        const TestGuards::AllowRealModalWindows realLoop;
         QWidget window;
         bool stillRunning = false;
         QTimer::singleShot(0, &window, [&] {
@@ -49,7 +50,7 @@ private Q_SLOTS:
 
     void endsWhenTheWindowIsDestroyed()
     {
-        ModalWindows::setRunner({});
+        const TestGuards::AllowRealModalWindows realLoop;
         auto *window = new QWidget;
         window->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<QWidget> alive(window);

@@ -36,9 +36,11 @@ QString describeForFailure(const ShownDialog &shown)
 
 // A modal widget outside the seam would wait for a user who never comes:
 // record the failure and close it, so the test goes on.
+int realModalWindowsAllowed = 0;
+
 void closeStrayModalWidget()
 {
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (realModalWindowsAllowed > 0 || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     QWidget *widget = QApplication::activeModalWidget();
     if (!widget)
@@ -110,6 +112,16 @@ int failUnexpectedDialog(QDialog &dialog)
     QTest::qFail(message.constData(), __FILE__, __LINE__);
     dialog.reject();
     return QDialog::Rejected;
+}
+
+AllowRealModalWindows::AllowRealModalWindows()
+{
+    ++realModalWindowsAllowed;
+}
+
+AllowRealModalWindows::~AllowRealModalWindows()
+{
+    --realModalWindowsAllowed;
 }
 
 void installStrictWindows()

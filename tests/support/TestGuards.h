@@ -25,4 +25,15 @@ void installStrictWindows();
 // Records a test failure for a modal window nobody expected, and closes it.
 void failUnexpectedWindow(QWidget &window);
 
+// While one lives, the watchdog leaves modal widgets alone: for the tests of
+// a real modal loop, which close their windows themselves.
+class AllowRealModalWindows
+{
+public:
+    AllowRealModalWindows();
+    ~AllowRealModalWindows();
+    AllowRealModalWindows(const AllowRealModalWindows &) = delete;
+    AllowRealModalWindows &operator=(const AllowRealModalWindows &) = delete;
+};
+
 } // namespace TestGuards
