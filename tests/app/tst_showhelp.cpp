@@ -1,4 +1,5 @@
 #include "app/MySettings.h"
+#include "app/ReportCheck.h"
 #include "app/ShowHelp.h"
 #include "support/FakeMachine.h"
 #include "support/ScriptedDialogs.h"
@@ -7,12 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-const QString kCancel = QStringLiteral("Cancel");
-
-} // namespace
 
 class TestShowHelp : public QObject
 {
@@ -123,10 +118,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("folderSet");
         QTest::addColumn<bool>("opens");
-        QTest::addColumn<QString>("report");
-        QTest::newRow("no folder, English") << "en" << false << true << "'ShowHelp.ShowHelpEnglish'";
-        QTest::newRow("no folder, Dutch") << "nl" << false << true << "'ShowHelp.ShowHelpDutch'";
-        QTest::newRow("nothing opens") << "nl" << true << false << "'ShowHelp.ShowHelpDutch'";
+        QTest::addColumn<QString>("location");
+        QTest::newRow("no folder, English") << "en" << false << true << "ShowHelp.ShowHelpEnglish";
+        QTest::newRow("no folder, Dutch") << "nl" << false << true << "ShowHelp.ShowHelpDutch";
+        QTest::newRow("nothing opens") << "nl" << true << false << "ShowHelp.ShowHelpDutch";
     }
 
     void failures()
@@ -134,20 +129,19 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(bool, folderSet);
         QFETCH(bool, opens);
-        QFETCH(QString, report);
+        QFETCH(QString, location);
         FakeMachine machine;
         machine.openUrlResult = opens;
         MySettings::getInstance().Language = language;
         ScriptedDialogs dialogs;
-        dialogs.click(kCancel);
+        dialogs.click(kReportCancel);
         ShowHelp help;
         if (folderSet)
             help.HtmlPath = folder(QStringLiteral("NL"));
         help.Show();
         QCOMPARE(dialogs.shown().size(), 1);
-        const QString text = dialogs.shown().at(0).text;
-        QVERIFY2(text.contains(report + QStringLiteral(" was caught.")), qPrintable(text));
-        QVERIFY(text.endsWith(folderSet ? QStringLiteral("Position: 30\n") : QStringLiteral("Position: 0\n")));
+        const ShownDialog &report = dialogs.shown().at(0);
+        QVERIFY2(isReportOf(report, location, folderSet ? 30 : 0), qPrintable(report.text));
         // Nothing is opened from the working directory.
         QCOMPARE(machine.openedUrls.size(), folderSet ? 1 : 0);
     }

@@ -1,4 +1,5 @@
 #include "app/MySettings.h"
+#include "app/ReportCheck.h"
 #include "platform/Exceptions.h"
 #include "platform/Localised.h"
 #include "support/FakeMachine.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QString kCancel = QStringLiteral("Cancel");
 const QString kHeader = QStringLiteral("Name,Code,GPa,MPa,ksi,psi");
 const QString kAluminum = QStringLiteral("Aluminum,6082-T6 HV=99,70,260,10150,37700");
 const QString kSteel = QStringLiteral("Steel S235,S235,210,235,30460,34100");
@@ -251,7 +251,7 @@ private Q_SLOTS:
         FakeMachine machine;
         ScriptedDialogs dialogs;
         if (reported)
-            dialogs.click(kCancel);
+            dialogs.click(kReportCancel);
 
         TestWindow window;
         window.load();
@@ -262,11 +262,10 @@ private Q_SLOTS:
         QCOMPARE(readMatList(), written.isEmpty() ? file : lines(QStringList{kHeader} + written));
         if (reported) {
             QCOMPARE(dialogs.shown().size(), 1);
-            const QString report = dialogs.shown().at(0).text;
-            QVERIFY2(report.startsWith(QStringLiteral("An exception of type OutOfBoundsException in:\n"
-                                                      "'MyBaseWindow.AddImperialProperties' was caught.")),
-                     qPrintable(report));
-            QVERIFY(report.endsWith(QStringLiteral("Position: 20\n")));
+            const ShownDialog &report = dialogs.shown().at(0);
+            QVERIFY2(isReportOf(report, QStringLiteral("MyBaseWindow.AddImperialProperties"), 20),
+                     qPrintable(report.text));
+            QVERIFY(report.text.startsWith(QStringLiteral("An exception of type OutOfBoundsException in:\n")));
         }
     }
 
@@ -383,12 +382,11 @@ private Q_SLOTS:
         window.list->addRow({"a", "b", "1", "2", "3", "4"});
         FakeMachine machine;
         ScriptedDialogs dialogs;
-        dialogs.click(kCancel);
+        dialogs.click(kReportCancel);
         qint64 order = 99;
         QVERIFY(!window.SortListBox(window.list, 0, 1, 4, order));
         QCOMPARE(order, qint64(99));
-        QVERIFY(dialogs.shown().at(0).text.contains(QStringLiteral("'MyBaseWindow.SortListBox' was caught.")));
-        QVERIFY(dialogs.shown().at(0).text.endsWith(QStringLiteral("Position: 4\n")));
+        QVERIFY(isReportOf(dialogs.shown().at(0), QStringLiteral("MyBaseWindow.SortListBox"), 4));
     }
 
     void sortsByNameAndByValue()
@@ -416,11 +414,11 @@ private Q_SLOTS:
 
         FakeMachine machine;
         ScriptedDialogs dialogs;
-        dialogs.click(kCancel);
+        dialogs.click(kReportCancel);
         window.RightAlignMatListbox(window.list, {0, 4, 1});
         QCOMPARE(window.list->columnAlignment(0), Qt::AlignRight);
         QCOMPARE(window.list->columnAlignment(1), Qt::AlignLeft);
-        QVERIFY(dialogs.shown().at(0).text.contains(QStringLiteral("'MyBaseWindow.RightAlignMatListbox'")));
+        QVERIFY(isReportOf(dialogs.shown().at(0), QStringLiteral("MyBaseWindow.RightAlignMatListbox"), 0));
     }
 
     void geometryIsTheFrameAndTheContent()
