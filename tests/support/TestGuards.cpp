@@ -4,7 +4,9 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorHook.h"
 #include "platform/Machine.h"
+#include "platform/ModalWindows.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindows.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,21 +19,28 @@ namespace {
 
 constexpr int kWatchdogIntervalMs = 100;
 
+QString describeForFailure(const QString &className, const QString &title, const QString &text = QString())
+{
+    QString description = className;
+    if (!title.isEmpty())
+        description += QStringLiteral(" \"%1\"").arg(title);
+    if (!text.isEmpty())
+        description += QStringLiteral(": %1").arg(text);
+    return description;
+}
+
 QString describeForFailure(const ShownDialog &shown)
 {
-    QString description = shown.className;
-    if (!shown.title.isEmpty())
-        description += QStringLiteral(" \"%1\"").arg(shown.title);
-    if (!shown.text.isEmpty())
-        description += QStringLiteral(": %1").arg(shown.text);
-    return description;
+    return describeForFailure(shown.className, shown.title, shown.text);
 }
 
 // A modal widget outside the seam would wait for a user who never comes:
 // record the failure and close it, so the test goes on.
+int realModalWindowsAllowed = 0;
+
 void closeStrayModalWidget()
 {
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (realModalWindowsAllowed > 0 || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     QWidget *widget = QApplication::activeModalWidget();
     if (!widget)
@@ -40,7 +49,9 @@ void closeStrayModalWidget()
     if (auto *dialog = qobject_cast<QDialog *>(widget))
         description = describeForFailure(ScriptedDialogs::describe(*dialog));
     const QByteArray message =
-        QStringLiteral("A modal window was shown outside Dialogs::exec: %1").arg(description).toUtf8();
+        QStringLiteral("A modal window was shown outside Dialogs::exec and ModalWindows::run: %1")
+            .arg(description)
+            .toUtf8();
     QTest::qFail(message.constData(), __FILE__, __LINE__);
     if (auto *dialog = qobject_cast<QDialog *>(widget))
         dialog->reject();
@@ -73,6 +84,7 @@ void installGuards()
     static GuardMachine machine;
     Machine::install(&machine);
     TestGuards::installStrictDialogs();
+    TestGuards::installStrictWindows();
     // Errors that core code catches reach the same report as in the program.
     ErrorHook::install([](const std::exception_ptr &error, const QString &location, qint64 position) {
         return Globals::HandleException(error, location, position);
@@ -100,6 +112,30 @@ int failUnexpectedDialog(QDialog &dialog)
     QTest::qFail(message.constData(), __FILE__, __LINE__);
     dialog.reject();
     return QDialog::Rejected;
+}
+
+AllowRealModalWindows::AllowRealModalWindows()
+{
+    ++realModalWindowsAllowed;
+}
+
+AllowRealModalWindows::~AllowRealModalWindows()
+{
+    --realModalWindowsAllowed;
+}
+
+void installStrictWindows()
+{
+    ModalWindows::setRunner(failUnexpectedWindow);
+}
+
+void failUnexpectedWindow(QWidget &window)
+{
+    const ShownWindow shown = ScriptedWindows::describe(window);
+    const QByteArray message =
+        QStringLiteral("Unexpected modal window: %1").arg(describeForFailure(shown.className, shown.title)).toUtf8();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+    window.close();
 }
 
 } // namespace TestGuards

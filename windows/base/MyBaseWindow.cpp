@@ -1,0 +1,211 @@
+#include "windows/base/MyBaseWindow.h"
+
+#include "app/Globals.h"
+#include "app/MySettings.h"
+#include "platform/Exceptions.h"
+#include "platform/Machine.h"
+#include "platform/ModalWindows.h"
+#include "windows/base/DocumentFont.h"
+#include "windows/base/MaterialsList.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <limits>
+
+QString MyBaseWindow::Language;
+bool MyBaseWindow::ChangesAreMade = false;
+QString MyBaseWindow::MatData;
+
+namespace {
+
+const QColor kBackground(160, 190, 240);
+const QColor kDarkBackground(32, 95, 200);
+constexpr int kDocumentFontSize = 12;
+
+int screenCoordinate(qint64 value)
+{
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        throw OutOfBoundsException(QStringLiteral("No screen has the coordinate %1").arg(value));
+    return int(value);
+}
+
+bool takesFontSize(const QWidget *widget)
+{
+    if (widget->property("keepFontSize").toBool())
+        return false;
+    return qobject_cast<const QLabel *>(widget) || qobject_cast<const QPushButton *>(widget)
+        || qobject_cast<const QTreeWidget *>(widget) || qobject_cast<const QLineEdit *>(widget)
+        || qobject_cast<const QGroupBox *>(widget) || qobject_cast<const QCheckBox *>(widget)
+        || qobject_cast<const QRadioButton *>(widget) || qobject_cast<const QComboBox *>(widget);
+}
+
+} // namespace
+
+MyBaseWindow::MyBaseWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_layout(new QVBoxLayout(this))
+    , m_content(new QWidget(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    // The window is as large as its content and its menu bar, no larger.
+    m_layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_layout->addWidget(m_content);
+    SetBackgroundColor(this, kBackground);
+}
+
+MyBaseWindow::~MyBaseWindow() = default;
+
+qint64 MyBaseWindow::Left() const
+{
+    return pos().x();
+}
+
+qint64 MyBaseWindow::Top() const
+{
+    return pos().y();
+}
+
+qint64 MyBaseWindow::Width() const
+{
+    return m_content->width();
+}
+
+qint64 MyBaseWindow::Height() const
+{
+    return m_content->height();
+}
+
+void MyBaseWindow::setLeft(qint64 left)
+{
+    move(screenCoordinate(left), pos().y());
+}
+
+void MyBaseWindow::setTop(qint64 top)
+{
+    move(pos().x(), screenCoordinate(top));
+}
+
+QWidget *MyBaseWindow::content() const
+{
+    return m_content;
+}
+
+void MyBaseWindow::setContentSize(int width, int height)
+{
+    m_content->setFixedSize(width, height);
+    m_layout->activate();
+}
+
+void MyBaseWindow::setMenuBar(QMenuBar *bar)
+{
+    m_layout->setMenuBar(bar);
+    m_layout->activate();
+}
+
+QMenuBar *MyBaseWindow::menuBar() const
+{
+    return qobject_cast<QMenuBar *>(m_layout->menuBar());
+}
+
+QColor MyBaseWindow::backgroundColor() const
+{
+    return m_content->palette().color(QPalette::Window);
+}
+
+void MyBaseWindow::ShowModal()
+{
+    ModalWindows::run(*this);
+}
+
+void MyBaseWindow::SetBackgroundColor(QWidget *window, const QColor &colour)
+{
+    requireObject(window, "SetBackgroundColor: window");
+    // The menu bar keeps the desktop's colours.
+    auto *base = qobject_cast<MyBaseWindow *>(window);
+    QWidget *area = base ? base->m_content : window;
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, colour);
+    area->setPalette(palette);
+    area->setAutoFillBackground(true);
+}
+
+void MyBaseWindow::CenterWindowToParent(MyBaseWindow *parent, MyBaseWindow *child)
+{
+    requireObject(parent, "CenterWindowToParent: parent window");
+    requireObject(child, "CenterWindowToParent: child window");
+    child->setLeft(parent->Left() - (child->Width() - parent->Width()) / 2);
+    // Each height halved on its own: 656 and 375 give 328 - 187.
+    child->setTop(parent->Top() + parent->Height() / 2 - child->Height() / 2);
+}
+
+void MyBaseWindow::SetFontSize(qint64 size)
+{
+    const double points = size > 0 ? double(size) : QApplication::font().pointSizeF();
+    const QList<QWidget *> controls = m_content->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        if (!takesFontSize(control))
+            continue;
+        QFont font = control->font();
+        font.setPointSizeF(points);
+        control->setFont(font);
+    }
+}
+
+void MyBaseWindow::SetDarkMode(QWidget *window)
+{
+    // Asked once: the window does not follow a later change of the desktop.
+    if (!Machine::current().darkMode())
+        return;
+    SetBackgroundColor(requireObject(window, "SetDarkMode: window"), kDarkBackground);
+}
+
+void MyBaseWindow::SetFontNameAndSize(QTextEdit *area)
+{
+    requireObject(area, "SetFontNameAndSize: text area");
+    const QString family = RtfFont();
+    QFont font = area->font();
+    font.setFamily(family == QLatin1String(DocumentFont::kSystem) ? QApplication::font().family() : family);
+    font.setPointSize(kDocumentFontSize);
+    area->setFont(font);
+}
+
+QString MyBaseWindow::DefaultMatList()
+{
+    return MaterialsList::defaultList();
+}
+
+QString MyBaseWindow::DefaultMatListNL()
+{
+    return MaterialsList::defaultListNL();
+}
+
+QString MyBaseWindow::AppHelpFolder()
+{
+    QString folder = MySettings::AppPath;
+    if (!folder.endsWith(Globals::kSlash))
+        folder += Globals::kSlash;
+    return folder + QStringLiteral("Help") + Globals::kSlash;
+}
+
+QString MyBaseWindow::RtfFont()
+{
+    return DocumentFont::choose(Globals::FontAvailable);
+}
+
+QString MyBaseWindow::USnum2LocaleNumString(const QString &text)
+{
+    return MaterialsList::localeNumber(text);
+}
