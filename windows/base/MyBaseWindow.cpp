@@ -1,5 +1,6 @@
 #include "windows/base/MyBaseWindow.h"
 
+#include "app/LanguageCode.h"
 #include "app/Globals.h"
 #include "app/MySettings.h"
 #include "platform/Exceptions.h"
@@ -23,7 +24,7 @@
 
 #include <limits>
 
-QString MyBaseWindow::Language;
+QString &MyBaseWindow::Language = LanguageCode::current();
 bool MyBaseWindow::ChangesAreMade = false;
 QString MyBaseWindow::MatData;
 

@@ -46,7 +46,7 @@ public:
 
     // The interface language code ("en", "nl", "de", "fr", "es"); empty
     // until a window sets it. Any text is kept as it is.
-    static QString Language;
+    static QString &Language;
 
     qint64 Left() const;
     qint64 Top() const;
