@@ -33,8 +33,9 @@ class QNetworkReply;
 //
 // HTTPS certificates are always validated; there is no way to turn that
 // off. Redirects are followed up to kMaxRedirects times, and only to an
-// address of the same scheme (https to https, http to http); any other ends
-// the request with Error. Compressed transfer is not asked for, so the body
+// address of the same scheme (https to https, http to http), any other
+// ending the request with Error; the signals still name the address that
+// was asked for. Compressed transfer is not asked for, so the body
 // size limit counts the bytes as they come.
 //
 // Receivers of the signals may call send() again or destroy the connection;
