@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// An asynchronous HTTP(S) client connection: one request at a time, whose
+// reply arrives later as one signal on the thread that owns the connection
+// (the GUI thread).
+//
+// What a request ends in:
+// - ContentReceived: the server answered with an HTTP status, whatever it is
+//   (200, 404, 500 ...), and the whole body arrived. The signal carries the
+//   address as it was passed to send(), the status and the body decoded as
+//   UTF-8.
+// - Error: no HTTP reply came, or none that may be trusted: the connection
+//   was refused or broke, the host is unknown, the time-out passed, the
+//   server's certificate did not validate, the body went beyond
+//   kMaxContentBytes, or a redirect was refused. The program itself ignores
+//   this signal: a failed request simply brings no content.
+// - Nothing: the request was superseded by a newer send(), cancelled by
+//   abort(), or the connection was destroyed.
+// Exactly one of ContentReceived and Error comes for each request that is
+// not superseded, cancelled or destroyed, always from the event loop (never
+// from inside send() or a network event).
+//
+// HTTPS certificates are always validated; there is no way to turn that
+// off. Redirects are followed up to kMaxRedirects times, and only to an
+// address of the same scheme (https to https, http to http), any other
+// ending the request with Error; the signals still name the address that
+// was asked for. Compressed transfer is not asked for, so the body
+// size limit counts the bytes as they come.
+//
+// Receivers of the signals may call send() again or destroy the connection;
+// they must not throw.
+class UrlConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The largest body accepted; a longer one ends the request with Error.
+    static constexpr qint64 kMaxContentBytes = 64 * 1024;
+    static constexpr int kMaxRedirects = 5;
+
+    enum class Failure {
+        ConnectionFailed, // refused, broken, unknown host, malformed reply
+        TimedOut,         // no data moved for the whole time-out
+        NotSecure,        // the TLS handshake failed, e.g. an untrusted certificate
+        TooLarge,         // the body is longer than kMaxContentBytes
+        RedirectRefused,  // to another scheme, or too many in a row
+    };
+    Q_ENUM(Failure)
+
+    explicit UrlConnection(QObject *parent = nullptr);
+    ~UrlConnection() override;
+
+    // Starts a request with the given method (upper-case letters, e.g. "GET")
+    // for an absolute http or https address, and returns at once. The
+    // request ends with Error when no data has moved for `timeout` (which
+    // must be positive). A request still running is dropped silently: only
+    // the newest one delivers. Throws InvalidArgumentException for a method,
+    // address or time-out that cannot be sent; a running request then stays
+    // as it was.
+    void send(const QString &method, const QString &url, std::chrono::milliseconds timeout);
+
+    // Drops the running request, if any, without a signal.
+    void abort();
+
+    // Whether a request is running or its signal is still to come.
+    bool isBusy() const;
+
+Q_SIGNALS:
+    void ContentReceived(const QString &url, qint64 httpStatus, const QString &content);
+    void Error(const QString &url, UrlConnection::Failure failure, const QString &message);
+
+private:
+    void start(const QByteArray &method, const QUrl &target);
+    void onReadyRead();
+    // Follows the redirect that the finished reply asks for, or ends the
+    // request with Error when it may not be followed.
+    void redirect(const QUrl &target, int status);
+    void onFinished();
+    // Stops the running reply on our own account; its finished() then
+    // reports `failure`.
+    void stopWith(Failure failure, const QString &message);
+    // Ends the request and emits its signal from the event loop, unless a
+    // newer send() or abort() comes first.
+    void deliverLater(std::function<void()> emitSignal);
+    void releaseReply();
+    void dropRequest();
+
+    QNetworkAccessManager *myManager;
+    QPointer<QNetworkReply> myReply;
+    // Counts send() and abort() calls, so that a delivery knows whether its
+    // request is still the current one.
+    quint64 myRequest = 0;
+    bool myBusy = false;
+    QString myUrl;
+    QByteArray myMethod;
+    int myTimeoutMs = 0;
+    int myRedirects = 0;
+    QByteArray myBody;
+    bool myStoppedByUs = false;
+    Failure myStopFailure = Failure::ConnectionFailed;
+    QString myStopMessage;
+};
