@@ -12,6 +12,7 @@
 #include "model/ResultTextFieldStress.h"
 #include "model/theHinge.h"
 #include "platform/Exceptions.h"
+#include "platform/UrlConnection.h"
 #include "windows/base/Canvas.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/ControlColours.h"
@@ -161,7 +162,7 @@ Qt::FocusPolicy focusPolicyOf(const Control &row)
 }
 
 template <typename T>
-QObject *newWidget(qint64, QWidget *parent)
+QObject *newControl(qint64, QWidget *parent)
 {
     return new T(parent);
 }
@@ -171,39 +172,42 @@ QObject *newSetMember(qint64 index, QWidget *parent)
     return new ControlSetLabel(index, parent);
 }
 
-// The class of each kind of widget, and how one is made.
-struct WidgetKind
+// The class of each kind of control, and how one is made.
+struct ControlKind
 {
     Kind kind;
     const QMetaObject *metaObject;
     QObject *(*make)(qint64 setIndex, QWidget *parent);
 };
 
-constexpr std::array<WidgetKind, 14> kWidgetKinds{{
-    {Kind::Label, &QLabel::staticMetaObject, &newWidget<QLabel>},
+constexpr std::array<ControlKind, 15> kControlKinds{{
+    {Kind::Label, &QLabel::staticMetaObject, &newControl<QLabel>},
     {Kind::ControlSetLabel, &ControlSetLabel::staticMetaObject, &newSetMember},
-    {Kind::GroupBox, &QGroupBox::staticMetaObject, &newWidget<QGroupBox>},
-    {Kind::PushButton, &QPushButton::staticMetaObject, &newWidget<QPushButton>},
-    {Kind::ColouredPushButton, &ColouredPushButton::staticMetaObject, &newWidget<ColouredPushButton>},
-    {Kind::NumTextFieldDimension, &NumTextFieldDimension::staticMetaObject, &newWidget<NumTextFieldDimension>},
-    {Kind::NumTextFieldYoungsMod, &NumTextFieldYoungsMod::staticMetaObject, &newWidget<NumTextFieldYoungsMod>},
-    {Kind::NumTextFieldYieldStress, &NumTextFieldYieldStress::staticMetaObject, &newWidget<NumTextFieldYieldStress>},
+    {Kind::GroupBox, &QGroupBox::staticMetaObject, &newControl<QGroupBox>},
+    {Kind::PushButton, &QPushButton::staticMetaObject, &newControl<QPushButton>},
+    {Kind::ColouredPushButton, &ColouredPushButton::staticMetaObject, &newControl<ColouredPushButton>},
+    {Kind::NumTextFieldDimension, &NumTextFieldDimension::staticMetaObject, &newControl<NumTextFieldDimension>},
+    {Kind::NumTextFieldYoungsMod, &NumTextFieldYoungsMod::staticMetaObject, &newControl<NumTextFieldYoungsMod>},
+    {Kind::NumTextFieldYieldStress, &NumTextFieldYieldStress::staticMetaObject, &newControl<NumTextFieldYieldStress>},
     {Kind::ResultTextFieldStiffness, &ResultTextFieldStiffness::staticMetaObject,
-     &newWidget<ResultTextFieldStiffness>},
-    {Kind::ResultTextFieldForce, &ResultTextFieldForce::staticMetaObject, &newWidget<ResultTextFieldForce>},
-    {Kind::ResultTextFieldStress, &ResultTextFieldStress::staticMetaObject, &newWidget<ResultTextFieldStress>},
-    {Kind::ResultTextFieldRotation, &ResultTextFieldRotation::staticMetaObject, &newWidget<ResultTextFieldRotation>},
-    {Kind::MyDesktopListBox, &MyDesktopListBox::staticMetaObject, &newWidget<MyDesktopListBox>},
-    {Kind::Canvas, &Canvas::staticMetaObject, &newWidget<Canvas>},
+     &newControl<ResultTextFieldStiffness>},
+    {Kind::ResultTextFieldForce, &ResultTextFieldForce::staticMetaObject, &newControl<ResultTextFieldForce>},
+    {Kind::ResultTextFieldStress, &ResultTextFieldStress::staticMetaObject, &newControl<ResultTextFieldStress>},
+    {Kind::ResultTextFieldRotation, &ResultTextFieldRotation::staticMetaObject, &newControl<ResultTextFieldRotation>},
+    {Kind::MyDesktopListBox, &MyDesktopListBox::staticMetaObject, &newControl<MyDesktopListBox>},
+    {Kind::Canvas, &Canvas::staticMetaObject, &newControl<Canvas>},
+    // Not a widget: a child of the window's content, made and bound like
+    // the others.
+    {Kind::UpdateCheckConnection, &UrlConnection::staticMetaObject, &newControl<UrlConnection>},
 }};
 
-const WidgetKind &widgetKind(Kind kind)
+const ControlKind &controlKind(Kind kind)
 {
-    for (const WidgetKind &entry : kWidgetKinds) {
+    for (const ControlKind &entry : kControlKinds) {
         if (entry.kind == kind)
             return entry;
     }
-    throw InvalidArgumentException(QStringLiteral("No widget of this kind"));
+    throw InvalidArgumentException(QStringLiteral("No control of this kind"));
 }
 
 // A caption, text or title, whichever the control shows.
@@ -344,6 +348,17 @@ void onPointer(ArveloMain &window, QObject *control, const QString &location)
     });
 }
 
+template <auto Method>
+void onContentReceived(ArveloMain &window, QObject *control, const QString &location)
+{
+    auto *connection = senderAs<Sender<Method>>(control, location);
+    QObject::connect(connection, &UrlConnection::ContentReceived, &window,
+                     [&window, connection, location](const QString &url, qint64 httpStatus, const QString &content) {
+                         Globals::guard(location,
+                                        [&](qint64 &) { (window.*Method)(connection, url, httpStatus, content); });
+                     });
+}
+
 struct Binding
 {
     std::string_view operation;
@@ -380,8 +395,8 @@ constexpr std::array<Binding, 28> kBindings{{
     {"cmdCalculate_Pressed", Event::Pressed, &onPressed<&ArveloMain::cmdCalculate_Pressed>},
     {"cmdClearAllInput_Pressed", Event::Pressed, &onPressed<&ArveloMain::cmdClearAllInput_Pressed>},
     {"cmdLoadExample_Pressed", Event::Pressed, &onPressed<&ArveloMain::cmdLoadExample_Pressed>},
-    // The connection's binding lives with the update check.
-    {"myURLConnection_ContentReceived", Event::ContentReceived, nullptr},
+    {"myURLConnection_ContentReceived", Event::ContentReceived,
+     &onContentReceived<&ArveloMain::myURLConnection_ContentReceived>},
 }};
 
 QString eventName(Event event)
@@ -519,8 +534,6 @@ void ArveloMain::createStage(int stage)
 void ArveloMain::createControl(const Control &row)
 {
     QObject *made = makeControl(row);
-    if (!made)
-        return; // no update-check connection in this build yet
     made->setObjectName(nameOf(row));
     m_controls.add(nameOf(row), row.setIndex, made);
     setCodeProperties(row);
@@ -533,33 +546,37 @@ void ArveloMain::createControl(const Control &row)
 
 QObject *ArveloMain::makeControl(const Control &row)
 {
-    if (row.kind == Kind::UpdateCheckConnection)
-        return makeUpdateCheckConnection();
     QWidget *parent = row.parent.empty() ? content() : control<QGroupBox>(qs(row.parent));
-    return widgetKind(row.kind).make(row.setIndex, parent);
+    return controlKind(row.kind).make(row.setIndex, parent);
 }
 
 namespace {
 
 // The control fetched back by name and checked against its row's class.
-QWidget *registeredWidget(const ControlRegistry &controls, const Control &row)
+QObject *registered(const ControlRegistry &controls, const Control &row)
 {
     QObject *found = controls.get<QObject>(qs(row.name), row.setIndex);
-    const QMetaObject *expected = widgetKind(row.kind).metaObject;
-    if (!found->metaObject()->inherits(expected) || !found->isWidgetType()) {
+    const QMetaObject *expected = controlKind(row.kind).metaObject;
+    if (!found->metaObject()->inherits(expected)) {
         throw NilObjectException(QStringLiteral("The control %1 is a %2, not a %3")
                                      .arg(MainWindowControls::displayName(row),
                                           QString::fromLatin1(found->metaObject()->className()),
                                           QString::fromLatin1(expected->className())));
     }
-    return static_cast<QWidget *>(found);
+    return found;
+}
+
+QWidget *registeredWidget(const ControlRegistry &controls, const Control &row)
+{
+    return senderAs<QWidget>(registered(controls, row), MainWindowControls::displayName(row));
 }
 
 } // namespace
 
 // What the code sets before the design values: the background, a caption
 // from a constant, the text colour (last of the colours), a picture and a
-// tooltip from a constant.
+// tooltip from a constant. The connection has none of these, nor any
+// design value: it always checks certificates.
 void ArveloMain::setCodeProperties(const Control &row)
 {
     if (row.kind == Kind::UpdateCheckConnection)
@@ -633,10 +650,7 @@ void ArveloMain::bindHandler(const Control &row, const Handler &handler)
             throw InvalidArgumentException(
                 QStringLiteral("%1 does not handle %2").arg(qs(handler.operation), eventName(handler.event)));
         }
-        if (handler.event == Event::ContentReceived)
-            bindUpdateCheckConnection(m_controls.get<QObject>(nameOf(row), row.setIndex), location);
-        else
-            binding.bind(*this, registeredWidget(m_controls, row), location);
+        binding.bind(*this, registered(m_controls, row), location);
         return;
     }
     throw InvalidArgumentException(QStringLiteral("No window operation ") + qs(handler.operation));

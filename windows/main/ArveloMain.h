@@ -432,9 +432,5 @@ private:
     // After the last stage: the Tab key's order.
     void applyTabOrder();
 
-    // The update-check connection; the binding of its content event.
-    QObject *makeUpdateCheckConnection();
-    void bindUpdateCheckConnection(QObject *connection, const QString &location);
-
     ControlRegistry m_controls;
 };

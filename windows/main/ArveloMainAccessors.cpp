@@ -9,6 +9,7 @@
 #include "model/ResultTextFieldStiffness.h"
 #include "model/ResultTextFieldStress.h"
 #include "platform/Exceptions.h"
+#include "platform/UrlConnection.h"
 #include "windows/base/Canvas.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/MyDesktopListBox.h"
@@ -21,8 +22,7 @@
 #include <limits>
 
 // Each control accessor looks its control up anew and checks its class; a
-// set's accessor the member of that index. The update-check connection's
-// accessor stands with the update check.
+// set's accessor the member of that index.
 
 QGroupBox *ArveloMain::grpMaterial() const
 {
@@ -312,6 +312,11 @@ QPushButton *ArveloMain::cmdClearAllInput() const
 QPushButton *ArveloMain::cmdLoadExample() const
 {
     return control<QPushButton>(QStringLiteral("cmdLoadExample"));
+}
+
+UrlConnection *ArveloMain::myURLConnection() const
+{
+    return control<UrlConnection>(QStringLiteral("myURLConnection"));
 }
 
 // Each menu-item accessor looks its item up anew in the window's menu bar.

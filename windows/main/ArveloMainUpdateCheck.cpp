@@ -1,29 +1,7 @@
 #include "windows/main/ArveloMain.h"
 
-#include "platform/Exceptions.h"
-
-// The update check: the window's connection to the update server, the
-// request, the scheduled check and the evaluation of the reply.
-//
-// The connection class is not in this build yet: no connection is made, so
-// the window holds 69 controls and myURLConnection() raises
-// NilObjectException. Once it is, makeUpdateCheckConnection() makes it and
-// bindUpdateCheckConnection() binds its content to
-// myURLConnection_ContentReceived inside Globals::guard(location).
-
-QObject *ArveloMain::makeUpdateCheckConnection()
-{
-    return nullptr;
-}
-
-void ArveloMain::bindUpdateCheckConnection(QObject *, const QString &)
-{
-}
-
-UrlConnection *ArveloMain::myURLConnection() const
-{
-    throw NilObjectException(QStringLiteral("No control myURLConnection in the window"));
-}
+// The update check: the request on the window's connection, the scheduled
+// check, the evaluation of the reply and the download page.
 
 void ArveloMain::myURLConnection_ContentReceived(UrlConnection *, const QString &, qint64, const QString &)
 {

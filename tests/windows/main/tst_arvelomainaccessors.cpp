@@ -7,6 +7,7 @@
 #include "model/ResultTextFieldStiffness.h"
 #include "model/ResultTextFieldStress.h"
 #include "platform/Exceptions.h"
+#include "platform/UrlConnection.h"
 #include "windows/base/Canvas.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/MyDesktopListBox.h"
@@ -122,6 +123,7 @@ private Q_SLOTS:
         add("cmdCalculate", "ColouredPushButton", [](W w) { return w.cmdCalculate(); });
         add("cmdClearAllInput", "QPushButton", [](W w) { return w.cmdClearAllInput(); });
         add("cmdLoadExample", "QPushButton", [](W w) { return w.cmdLoadExample(); });
+        add("myURLConnection", "UrlConnection", [](W w) { return w.myURLConnection(); });
     }
 
     void controlAccessors()
@@ -150,12 +152,6 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(NilObjectException, Access::control<QLabel>(*window, QStringLiteral("lblMM"), 6));
         QVERIFY_THROWS_EXCEPTION(NilObjectException, Access::control<QLabel>(*window, QStringLiteral("lblmm"), 0));
         QVERIFY_THROWS_EXCEPTION(NilObjectException, Access::control<QObject>(*window, QString()));
-    }
-
-    // Not in this build yet.
-    void noUpdateCheckConnectionYet()
-    {
-        QVERIFY_THROWS_EXCEPTION(NilObjectException, window->myURLConnection());
     }
 
     // Every menu accessor gives the item of its name that the bar shows.

@@ -4,6 +4,8 @@
 #include "model/NumTextFieldYieldStress.h"
 #include "model/NumTextFieldYoungsMod.h"
 #include "platform/Exceptions.h"
+#include "platform/UrlConnection.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/FakeMachine.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/base/Canvas.h"
@@ -73,6 +75,12 @@ public:
     void cmdCalculate_Pressed(ColouredPushButton *button) override { record("cmdCalculate_Pressed", button); }
     void cmdClearAllInput_Pressed(QPushButton *button) override { record("cmdClearAllInput_Pressed", button); }
     void cmdLoadExample_Pressed(QPushButton *button) override { record("cmdLoadExample_Pressed", button); }
+    void myURLConnection_ContentReceived(UrlConnection *connection, const QString &url, qint64 httpStatus,
+                                         const QString &content) override
+    {
+        record("myURLConnection_ContentReceived", connection,
+               QStringLiteral("%1 %2 %3").arg(url).arg(httpStatus).arg(content));
+    }
 
     bool hlpQuickHelp_Action() override { return action("hlpQuickHelp_Action"); }
     bool hlpFullHelp_Action() override { return action("hlpFullHelp_Action"); }
@@ -235,6 +243,31 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         trigger(*window);
         QCOMPARE(window->calls, expected);
+    }
+
+    // Whatever status the server answers with, its content reaches the
+    // window with the address and the status.
+    void connectionContentReachesTheWindow_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("200") << 200 << QByteArray("2.2.0");
+        QTest::newRow("404") << 404 << QByteArray("Not here");
+    }
+
+    void connectionContentReachesTheWindow()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        LoopbackHttpServer server([&](const QByteArray &, const QByteArray &) { return HttpAnswer::status(status, body); });
+        QVERIFY(server.listen());
+        const QString url = server.url(QStringLiteral("/Releases/ReleaseArvelo.txt"));
+        window->myURLConnection()->send(QStringLiteral("GET"), url, std::chrono::seconds(10));
+        const QString expected = QStringLiteral("myURLConnection_ContentReceived myURLConnection [%1 %2 %3]")
+                                     .arg(url)
+                                     .arg(status)
+                                     .arg(QString::fromUtf8(body));
+        QTRY_COMPARE(window->calls, QStringList{expected});
     }
 
     // The list asks the window while it sorts, and the window's answer

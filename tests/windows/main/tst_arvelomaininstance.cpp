@@ -65,8 +65,7 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), QStringLiteral("Arvelo"));
         QVERIFY(!window.isVisible());
         QVERIFY(MainWindowAccess::window() != &window);
-        // All but the update-check connection, which this build lacks.
-        QCOMPARE(Access::controlCount(window), 69);
+        QCOMPARE(Access::controlCount(window), 70);
     }
 
     // The first call builds and opens the window; an error report during

@@ -156,7 +156,7 @@ private Q_SLOTS:
             QCOMPARE(inWindow(*window, widget), mwc::windowRect(row));
             ++widgets;
         }
-        QCOMPARE(widgets, 69);
+        QCOMPARE(widgets, 69); // and the connection, which is no widget
     }
 
     void controlSetsByIndex_data()
