@@ -180,20 +180,20 @@ void MainMenuBar::Untitled2()
 {
     QMenu *settings = newMenu(QStringLiteral("SettingsMenu"), QStringLiteral("Settings"), this);
     addMenu(settings);
-    addItemEntry(settings, QStringLiteral("SettingsSaveAtExit"), QStringLiteral("Save on Exit"));
+    addItemEntry(settings, QStringLiteral("SettingsSaveAtExit"), QStringLiteral("Save on Exit"))->setCheckable(true);
     addSeparatorEntry(settings, QStringLiteral("Separator1"))->setProperty(kIndexProperty, 1);
-    addItemEntry(settings, QStringLiteral("SettingsMetric"), QStringLiteral("Metric (SI) Units"));
-    addItemEntry(settings, QStringLiteral("SettingsImperial"), QStringLiteral("Imperial Units"));
+    addItemEntry(settings, QStringLiteral("SettingsMetric"), QStringLiteral("Metric (SI) Units"))->setCheckable(true);
+    addItemEntry(settings, QStringLiteral("SettingsImperial"), QStringLiteral("Imperial Units"))->setCheckable(true);
 
     QMenu *updateCheck = newMenu(QStringLiteral("SettingsUpdateCheck"), QStringLiteral("Update Check"), settings);
     settings->addMenu(updateCheck);
-    addItemEntry(updateCheck, QStringLiteral("UpdateCheckWeekly"), QStringLiteral("Weekly"));
-    addItemEntry(updateCheck, QStringLiteral("UpdateCheckMonthly"), QStringLiteral("Monthly"));
-    addItemEntry(updateCheck, QStringLiteral("UpdateCheckNever"), QStringLiteral("Never"));
+    addItemEntry(updateCheck, QStringLiteral("UpdateCheckWeekly"), QStringLiteral("Weekly"))->setCheckable(true);
+    addItemEntry(updateCheck, QStringLiteral("UpdateCheckMonthly"), QStringLiteral("Monthly"))->setCheckable(true);
+    addItemEntry(updateCheck, QStringLiteral("UpdateCheckNever"), QStringLiteral("Never"))->setCheckable(true);
     addItemEntry(updateCheck, QStringLiteral("UpdateCheckCheckNow"), QStringLiteral("Check Now"));
 
     addSeparatorEntry(settings, QStringLiteral("Separator2"));
-    addItemEntry(settings, QStringLiteral("SettingsCHMViewerInstalled"), QStringLiteral("CHM Viewer Installed"));
+    addItemEntry(settings, QStringLiteral("SettingsCHMViewerInstalled"), QStringLiteral("CHM Viewer Installed"))->setCheckable(true);
     addSeparatorEntry(settings, QStringLiteral("Separator3"));
 
     QMenu *language = newMenu(QStringLiteral("SettingsLanguage"), QStringLiteral("Language"), settings);

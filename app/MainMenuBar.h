@@ -20,6 +20,12 @@ class QMenu;
 // the main window calls adoptEditShortcuts() so that Ctrl+C and Ctrl+D reach
 // MyEditCopy and MakeDocument.
 //
+// The items that carry check marks (SettingsSaveAtExit, SettingsMetric,
+// SettingsImperial, SettingsCHMViewerInstalled and the three update
+// periods) are checkable, all unchecked. Choosing one turns its mark over
+// before its triggered() arrives; the main window's actions set the marks
+// themselves and undo that first.
+//
 // The quit item FileQuit closes the window that holds the bar (the main
 // window, whose closing writes the settings and so ends the program); it
 // does nothing while the bar is in no window. Nothing else is bound here.

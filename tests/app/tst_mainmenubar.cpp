@@ -34,6 +34,10 @@ QStringList names(const QList<QAction *> &actions)
     return result;
 }
 
+// The items whose mark shows a setting.
+const QStringList kCheckMarkItems = {"SettingsSaveAtExit", "SettingsMetric", "SettingsImperial",
+                                     "UpdateCheckWeekly", "UpdateCheckMonthly", "UpdateCheckNever",
+                                     "SettingsCHMViewerInstalled"};
 const QStringList kLanguageItems = {"SettingsEnglish", "SettingsGerman", "SettingsFrench",
                                     "SettingsDutch", "SettingsSpanish"};
 
@@ -173,6 +177,7 @@ private Q_SLOTS:
             QCOMPARE(entry->isVisible(), name != QLatin1String("EditMenu"));
             QCOMPARE(entry->isSeparator(), name.startsWith(QLatin1String("Separator")));
             QVERIFY2(!entry->isChecked(), qPrintable(name));
+            QCOMPARE(entry->isCheckable(), kCheckMarkItems.contains(name));
             QCOMPARE(!entry->icon().isNull(), kLanguageItems.contains(name));
         }
         QCOMPARE(bar.item(QStringLiteral("SettingsDutch"))->icon().availableSizes().size(), 3);

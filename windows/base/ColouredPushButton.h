@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+// A push button that shows its caption in a text colour of its own on an
+// opaque background colour of its own, whatever the desktop's style: no
+// icon, no menu. Disabled, it keeps its background and greys its caption,
+// so that the user sees it is off.
+class ColouredPushButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit ColouredPushButton(QWidget *parent = nullptr);
+
+    QColor backgroundColour() const { return m_background; }
+    void setBackgroundColour(const QColor &colour);
+    QColor textColour() const { return m_text; }
+    void setTextColour(const QColor &colour);
+
+private:
+    void applyColours();
+
+    QColor m_background{Qt::lightGray};
+    QColor m_text{Qt::black};
+};

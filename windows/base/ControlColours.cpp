@@ -1,0 +1,77 @@
+#include "windows/base/ControlColours.h"
+
+#include "platform/Exceptions.h"
+#include "windows/base/ColouredPushButton.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+bool isTextField(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control) != nullptr;
+}
+
+QPalette::ColorRole backgroundRole(const QWidget *control)
+{
+    return isTextField(control) ? QPalette::Base : QPalette::Window;
+}
+
+QPalette::ColorRole textRole(const QWidget *control)
+{
+    return isTextField(control) ? QPalette::Text : QPalette::WindowText;
+}
+
+// For every state, so that an inactive window keeps the colours.
+void setRole(QWidget *control, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette colours = control->palette();
+    colours.setColor(role, colour);
+    control->setPalette(colours);
+}
+
+} // namespace
+
+namespace ControlColours {
+
+void setBackground(QWidget *control, const QColor &colour)
+{
+    requireObject(control, "ControlColours::setBackground: control");
+    if (auto *button = qobject_cast<ColouredPushButton *>(control)) {
+        button->setBackgroundColour(colour);
+        return;
+    }
+    setRole(control, backgroundRole(control), colour);
+    if (!isTextField(control))
+        control->setAutoFillBackground(true);
+}
+
+void setText(QWidget *control, const QColor &colour)
+{
+    requireObject(control, "ControlColours::setText: control");
+    if (auto *button = qobject_cast<ColouredPushButton *>(control)) {
+        button->setTextColour(colour);
+        return;
+    }
+    setRole(control, textRole(control), colour);
+}
+
+QColor background(const QWidget *control)
+{
+    requireObject(control, "ControlColours::background: control");
+    if (auto *button = qobject_cast<const ColouredPushButton *>(control))
+        return button->backgroundColour();
+    return control->palette().color(backgroundRole(control));
+}
+
+QColor text(const QWidget *control)
+{
+    requireObject(control, "ControlColours::text: control");
+    if (auto *button = qobject_cast<const ColouredPushButton *>(control))
+        return button->textColour();
+    return control->palette().color(textRole(control));
+}
+
+} // namespace ControlColours

@@ -1,0 +1,7 @@
+#include "windows/main/ControlSetLabel.h"
+
+ControlSetLabel::ControlSetLabel(qint64 index, QWidget *parent)
+    : QLabel(parent)
+    , m_index(index)
+{
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+// A member of one of the main window's control sets (lblMpa, lblNm_rad,
+// lblN_m, lblMM): a text label that shares its name with the other members
+// and is told apart by its index, counted from 0.
+class ControlSetLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    // The index is set first, then the label is made.
+    explicit ControlSetLabel(qint64 index, QWidget *parent = nullptr);
+
+    qint64 index() const { return m_index; }
+
+private:
+    qint64 m_index;
+};
