@@ -336,6 +336,10 @@ private:
     void EvaluateContent(const QString &content);
     void ScheduledCheck4Update();
 
+    // The body of the two unit actions: the chosen item's mark turns over,
+    // the other item takes the opposite; reports at location, position 0.
+    bool SwitchUnitSystem(QAction *chosen, QAction *other, const QString &location);
+
     // --- Private properties -----------------------------------------------
 
     // "D1", "D2", "H", "L", "T", "dZ", "Emod", "MaxStress" of the example
