@@ -336,6 +336,13 @@ private:
     void EvaluateContent(const QString &content);
     void ScheduledCheck4Update();
 
+    // The body of the two unit actions: the chosen item's mark turns over,
+    // the other item takes the opposite; reports at location, position 0.
+    bool SwitchUnitSystem(QAction *chosen, QAction *other, const QString &location);
+    // The body of the five language actions: the shared code and the
+    // setting become languageCode, then SetLanguage.
+    bool ChooseLanguage(const QString &languageCode);
+
     // --- Private properties -----------------------------------------------
 
     // "D1", "D2", "H", "L", "T", "dZ", "Emod", "MaxStress" of the example

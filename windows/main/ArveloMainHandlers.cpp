@@ -1,5 +1,10 @@
 #include "windows/main/ArveloMain.h"
 
+#include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldYoungsMod.h"
+#include "platform/Exceptions.h"
+#include "windows/base/MyDesktopListBox.h"
+
 // The handlers of the controls' events (bound as the controls are made) and
 // the example hinges.
 
@@ -15,8 +20,16 @@ void ArveloMain::cmdMaterial_Pressed(QPushButton *)
 {
 }
 
-void ArveloMain::lstMat_SelectionChanged(MyDesktopListBox *)
+// The selected material's Young's modulus and maximum stress, copied as the
+// list shows them (in the current units); no row selected changes nothing.
+void ArveloMain::lstMat_SelectionChanged(MyDesktopListBox *list)
 {
+    requireObject(list, "lstMat_SelectionChanged: list");
+    if (list->rowCount() > 0 && list->selectedRow() >= 0)
+        txtEmod()->setText(list->cellText(list->selectedRow(), 2));
+    // Asked again: the change of txtEmod runs its own handling first.
+    if (list->rowCount() > 0 && list->selectedRow() >= 0)
+        txtMaxS()->setText(list->cellText(list->selectedRow(), 3));
 }
 
 bool ArveloMain::lstMat_RowComparison(MyDesktopListBox *, qint64, qint64, qint64, qint64 &)
