@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -30,6 +31,7 @@ public:
     static MySettings *settings(const ArveloMain &w) { return w.AllPrefs; }
     static bool isMetric(const ArveloMain &w) { return w.isMetric; }
     static QString messageBoxLanguage(const ArveloMain &w) { return w.MsgBox ? w.MsgBox->Language : QString(); }
+    static QString helpFolder(const ArveloMain &w) { return w.ShowHlp ? w.ShowHlp->HtmlPath : QString(); }
 };
 
 namespace {
@@ -198,6 +200,8 @@ private Q_SLOTS:
         QCOMPARE(periodMarks(*window), (QList<bool>{false, true, false}));
         QCOMPARE(window->UpdCheckPeriod, 30);
         QCOMPARE(inputTexts(*window), QStringList(8, QStringLiteral("0")));
+        QCOMPARE(window->txtD1()->Unit(), QStringLiteral("mm"));
+        QCOMPARE(window->lblMM(0)->text(), QStringLiteral("mm"));
         QVERIFY(window->lstMat()->rowCount() > 0);
         QCOMPARE(window->lstMat()->selectedRow(), -1);
         QCOMPARE(window->changes, 0);
@@ -228,6 +232,10 @@ private Q_SLOTS:
             QCOMPARE(periodMarks(*window), (QList<bool>{false, false, true}));
             QCOMPARE(MyBaseWindow::Language, QStringLiteral("nl"));
             QCOMPARE(Access::messageBoxLanguage(*window), QStringLiteral("nl"));
+            QVERIFY(Access::helpFolder(*window).endsWith(QStringLiteral("/Help/NL/")));
+            QCOMPARE(window->txtD1()->Unit(), QStringLiteral("mil"));
+            QCOMPARE(window->lblMM(0)->text(), QStringLiteral("mil"));
+            QCOMPARE(window->txtEmod()->Unit(), QStringLiteral("ksi"));
             QCOMPARE(window->Left(), 300);
             QCOMPARE(window->Top(), 200);
             QVERIFY(window->isVisible());
@@ -343,7 +351,11 @@ private Q_SLOTS:
             dialogs.click(kReportCancel);
         auto window = openWindow();
         window->txtD1()->setText(typedD1);
-        window->lstMat()->setSelectedRow(4);
+        {
+            // The row alone: its modulus and stress stay out of the fields.
+            const QSignalBlocker quiet(window->lstMat());
+            window->lstMat()->setSelectedRow(4);
+        }
         window->setLeft(400);
         if (!heldD1.isNull())
             Access::settings(*window)->D1 = heldD1;
@@ -455,6 +467,32 @@ private Q_SLOTS:
             QVERIFY(isReportOf(dialogs.shown().at(0), QStringLiteral("ArveloMain.LoadMaterialsToListbox"), 20));
         QVERIFY(window->isVisible());
         QVERIFY(window->bDoCalculations);
+    }
+
+    // A failure where the opening has no report of its own: reported at
+    // position 0, and the window still shows, to be closed; having loaded
+    // no settings, it leaves the file alone.
+    void failedOpeningStillShowsTheWindow()
+    {
+        putSettings(savedSettings());
+        const QByteArray before = bytesOf(settingsPath());
+        auto window = std::make_unique<ArveloMain>();
+        App::instance()->setMenuBar(qobject_cast<MainMenuBar *>(window->menuBar()));
+        // Too few Settings items for the Linux trimming.
+        auto *bar = qobject_cast<MainMenuBar *>(window->menuBar());
+        for (int position = 8; position >= 4; --position)
+            bar->removeItemAt(QStringLiteral("SettingsMenu"), position);
+
+        ScriptedDialogs dialogs;
+        dialogs.click(kReportCancel);
+        window->Event_Opening();
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(isReportOf(dialogs.shown().at(0), QStringLiteral("ArveloMain.Opening"), 0),
+                 qPrintable(dialogs.shown().at(0).text));
+        QVERIFY(window->isVisible());
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(bytesOf(settingsPath()), before);
     }
 
     // A window that never opened has no settings of its own: closing it must
