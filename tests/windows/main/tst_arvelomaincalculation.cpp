@@ -14,6 +14,7 @@
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/main/ArveloMain.h"
+#include "windows/main/MainWindowTesting.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,22 +23,6 @@
 
 #include <functional>
 #include <memory>
-
-class ArveloMainTestAccess
-{
-public:
-    // The window as its opening leaves it: its model, the units of the
-    // system, calculations allowed.
-    static void open(ArveloMain &w, bool metric)
-    {
-        w.AllPrefs = &MySettings::getInstance();
-        w.AllPrefs->Metric = metric;
-        w.isMetric = metric;
-        w.GatSchar = std::make_unique<theHinge>();
-        w.ApplyUnitLabels();
-        w.bDoCalculations = true;
-    }
-};
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/main/ArveloMain.h"
+#include "windows/main/MainWindowTesting.h"
 
-#include <QEnterEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -26,22 +26,6 @@
 #include <QtTest>
 
 #include <memory>
-
-class ArveloMainTestAccess
-{
-public:
-    // The window as its opening leaves it, in the given system.
-    static void open(ArveloMain &w, bool metric)
-    {
-        w.AllPrefs = &MySettings::getInstance();
-        w.AllPrefs->Metric = metric;
-        w.isMetric = metric;
-        w.GatSchar = std::make_unique<theHinge>();
-        w.ApplyUnitLabels();
-        w.bDoCalculations = true;
-    }
-    static bool &changesAreMade() { return ArveloMain::ChangesAreMade; }
-};
 
 namespace {
 
@@ -88,18 +72,6 @@ void calculateInvalidHinge(W w)
     for (int i = 0; i < fields.size(); ++i)
         fields[i]->setText(values[i]);
     w.cmdCalculate()->click();
-}
-
-void enter(QWidget *widget)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-void leave(QWidget *widget)
-{
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &event);
 }
 
 class ClosingWindow : public ArveloMain
