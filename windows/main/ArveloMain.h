@@ -339,6 +339,9 @@ private:
     // The body of the two unit actions: the chosen item's mark turns over,
     // the other item takes the opposite; reports at location, position 0.
     bool SwitchUnitSystem(QAction *chosen, QAction *other, const QString &location);
+    // The body of the five language actions: the shared code and the
+    // setting become languageCode, then SetLanguage.
+    bool ChooseLanguage(const QString &languageCode);
 
     // --- Private properties -----------------------------------------------
 
