@@ -408,6 +408,24 @@ private Q_SLOTS:
         QCOMPARE(window.ResultRotation()->text(), QStringLiteral("8.333"));
     }
 
+    // A modulus at the field's limit is no error: the field's caution, and
+    // the calculation goes on with a modulus of 0.
+    void modulusTooBig()
+    {
+        ScriptedDialogs dialogs;
+        ArveloMain window;
+        ArveloMainTestAccess::open(window, true);
+        type(window, kExample);
+        window.txtEmod()->setText(QStringLiteral("5000"));
+        dialogs.click(QStringLiteral("OK"));
+        window.cmdCalculate()->click();
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown().at(0).text, QStringLiteral("Young's modulus is to big!"));
+        QCOMPARE(window.ResultCx()->text(), QStringLiteral("-"));
+        QCOMPARE(window.ResultRotation()->text(), QStringLiteral("8.333"));
+        QVERIFY(!window.cmdCalculate()->isEnabled());
+    }
+
     // A field that holds no number: the report, nothing shown, colours
     // kept; the button ends disabled, the release in a field leaves it.
     void notANumberInAField_data()
