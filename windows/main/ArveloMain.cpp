@@ -20,6 +20,7 @@
 #include "windows/main/ArveloMainTexts.h"
 #include "windows/main/ControlSetLabel.h"
 #include "windows/main/MainWindowControls.h"
+#include "windows/main/WindowSpaceBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -483,6 +484,11 @@ ArveloMain::ArveloMain()
     Layout();
     CreateControls();
     AddMenuHandlers(this);
+    // The space bar calculates wherever the focus is; the seven fields whose
+    // change clears the results calculate when it is let go instead.
+    new WindowSpaceBar(this, {txtEmod(), txtD1(), txtD2(), txtH(), txtT(), txtL(), txtDZ()}, [this](const QString &key) {
+        Globals::guard(QStringLiteral("ArveloMain.KeyDown"), [&](qint64 &) { Event_KeyDown(key); });
+    });
 }
 
 ArveloMain::~ArveloMain() = default;

@@ -189,7 +189,9 @@ public:
 
     virtual void Event_Opening();
     virtual void Event_Closing();
-    // The key pressed while no control took it; true when consumed.
+    // The key pressed while no control took it, and the space bar pressed
+    // anywhere in the window but the change-handled fields and the push
+    // buttons (WindowSpaceBar); true when consumed.
     virtual bool Event_KeyDown(const QString &key);
 
     // Menu actions: true when the choice was handled.

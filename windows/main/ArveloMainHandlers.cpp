@@ -1,23 +1,129 @@
 #include "windows/main/ArveloMain.h"
 
+#include "app/Globals.h"
+#include "app/MySettings.h"
+#include "model/NumTextFieldDimension.h"
 #include "model/NumTextFieldYieldStress.h"
 #include "model/NumTextFieldYoungsMod.h"
 #include "platform/Exceptions.h"
+#include "platform/Machine.h"
+#include "windows/base/Canvas.h"
+#include "windows/base/ColouredPushButton.h"
 #include "windows/base/MyDesktopListBox.h"
+#include "windows/material_editor/EditMaterial.h"
+
+#include <QLocale>
+#include <QPushButton>
+#include <QUrl>
 
 // The handlers of the controls' events (bound as the controls are made) and
 // the example hinges.
 
-void ArveloMain::txtEmod_TextChanged(NumTextFieldYoungsMod *)
+namespace {
+
+// A number of an example as the user would type it in the current locale.
+QString exampleText(const QMap<QString, double> &example, const QString &key)
 {
+    const auto found = example.constFind(key);
+    if (found == example.constEnd())
+        throw InvalidArgumentException(QStringLiteral("The example has no value ") + key);
+    return MyBaseWindow::USnum2LocaleNumString(QString::number(*found, 'f', QLocale::FloatingPointShortest));
 }
 
-void ArveloMain::txtEmod_KeyUp(NumTextFieldYoungsMod *, const QString &)
+} // namespace
+
+// --- The seven fields whose change clears the results --------------------
+
+void ArveloMain::txtEmod_TextChanged(NumTextFieldYoungsMod *)
 {
+    ShowNilResult();
 }
+
+void ArveloMain::txtEmod_KeyUp(NumTextFieldYoungsMod *, const QString &key)
+{
+    CalculateIfShortcutSpacebar(key);
+}
+
+void ArveloMain::txtD1_TextChanged(NumTextFieldDimension *)
+{
+    ShowNilResult();
+}
+
+void ArveloMain::txtD1_KeyUp(NumTextFieldDimension *, const QString &key)
+{
+    CalculateIfShortcutSpacebar(key);
+}
+
+void ArveloMain::txtD2_TextChanged(NumTextFieldDimension *)
+{
+    ShowNilResult();
+}
+
+void ArveloMain::txtD2_KeyUp(NumTextFieldDimension *, const QString &key)
+{
+    CalculateIfShortcutSpacebar(key);
+}
+
+void ArveloMain::txtH_TextChanged(NumTextFieldDimension *)
+{
+    ShowNilResult();
+}
+
+void ArveloMain::txtH_KeyUp(NumTextFieldDimension *, const QString &key)
+{
+    CalculateIfShortcutSpacebar(key);
+}
+
+void ArveloMain::txtT_TextChanged(NumTextFieldDimension *)
+{
+    ShowNilResult();
+}
+
+void ArveloMain::txtT_KeyUp(NumTextFieldDimension *, const QString &key)
+{
+    CalculateIfShortcutSpacebar(key);
+}
+
+void ArveloMain::txtL_TextChanged(NumTextFieldDimension *)
+{
+    ShowNilResult();
+}
+
+void ArveloMain::txtL_KeyUp(NumTextFieldDimension *, const QString &key)
+{
+    CalculateIfShortcutSpacebar(key);
+}
+
+void ArveloMain::txtDZ_TextChanged(NumTextFieldDimension *)
+{
+    ShowNilResult();
+}
+
+void ArveloMain::txtDZ_KeyUp(NumTextFieldDimension *, const QString &key)
+{
+    CalculateIfShortcutSpacebar(key);
+}
+
+// --- Material -------------------------------------------------------------
 
 void ArveloMain::cmdMaterial_Pressed(QPushButton *)
 {
+    qint64 position = 0;
+    try {
+        // Nothing is calculated behind the editor's back.
+        bDoCalculations = false;
+        CenterWindowToParent(this, EditMaterial::instance());
+        EditMaterial::instance()->ShowModal();
+        position = 20;
+        activateWindow();
+        if (ChangesAreMade) {
+            position = 40;
+            LoadMaterialsToListbox();
+        }
+        bDoCalculations = true;
+    } catch (...) {
+        Globals::reportOrRethrow(QStringLiteral("ArveloMain.cmdMaterial.Pressed"), position);
+    }
 }
 
 // The selected material's Young's modulus and maximum stress, copied as the
@@ -32,111 +138,111 @@ void ArveloMain::lstMat_SelectionChanged(MyDesktopListBox *list)
         txtMaxS()->setText(list->cellText(list->selectedRow(), 3));
 }
 
-bool ArveloMain::lstMat_RowComparison(MyDesktopListBox *, qint64, qint64, qint64, qint64 &)
+bool ArveloMain::lstMat_RowComparison(MyDesktopListBox *, qint64 row1, qint64 row2, qint64 column, qint64 &result)
 {
-    return false;
+    return SortListBox(lstMat(), row1, row2, column, result);
 }
+
+// --- The footer's icons -----------------------------------------------------
 
 bool ArveloMain::cnvWeb_MouseDown(Canvas *, qint64, qint64)
 {
+    Machine::current().openUrl(QUrl(kWebAddress(Language)));
     return false;
 }
 
-void ArveloMain::cnvWeb_MouseEnter(Canvas *)
+void ArveloMain::cnvWeb_MouseEnter(Canvas *canvas)
 {
+    requireObject(canvas, "ArveloMain.cnvWeb_MouseEnter: canvas")->setCursor(Qt::PointingHandCursor);
 }
 
-void ArveloMain::cnvWeb_MouseExit(Canvas *)
+void ArveloMain::cnvWeb_MouseExit(Canvas *canvas)
 {
+    requireObject(canvas, "ArveloMain.cnvWeb_MouseExit: canvas")->setCursor(Qt::ArrowCursor);
 }
 
-void ArveloMain::cnvMail_MouseEnter(Canvas *)
+void ArveloMain::cnvMail_MouseEnter(Canvas *canvas)
 {
+    cnvWeb_MouseEnter(canvas);
 }
 
-void ArveloMain::cnvMail_MouseExit(Canvas *)
+void ArveloMain::cnvMail_MouseExit(Canvas *canvas)
 {
+    cnvWeb_MouseExit(canvas);
 }
 
 bool ArveloMain::cnvMail_MouseDown(Canvas *, qint64, qint64)
 {
+    Globals::SendMail(QString());
     return false;
 }
 
-void ArveloMain::txtD1_TextChanged(NumTextFieldDimension *)
+// --- Buttons ----------------------------------------------------------------
+
+void ArveloMain::cmdExit_Pressed(QPushButton *button)
 {
+    requireObject(button, "ArveloMain.cmdExit_Pressed: button")->window()->close();
 }
 
-void ArveloMain::txtD1_KeyUp(NumTextFieldDimension *, const QString &)
+void ArveloMain::cmdCalculate_Pressed(ColouredPushButton *button)
 {
-}
-
-void ArveloMain::txtD2_TextChanged(NumTextFieldDimension *)
-{
-}
-
-void ArveloMain::txtD2_KeyUp(NumTextFieldDimension *, const QString &)
-{
-}
-
-void ArveloMain::txtH_TextChanged(NumTextFieldDimension *)
-{
-}
-
-void ArveloMain::txtH_KeyUp(NumTextFieldDimension *, const QString &)
-{
-}
-
-void ArveloMain::txtT_TextChanged(NumTextFieldDimension *)
-{
-}
-
-void ArveloMain::txtT_KeyUp(NumTextFieldDimension *, const QString &)
-{
-}
-
-void ArveloMain::txtL_TextChanged(NumTextFieldDimension *)
-{
-}
-
-void ArveloMain::txtL_KeyUp(NumTextFieldDimension *, const QString &)
-{
-}
-
-void ArveloMain::txtDZ_TextChanged(NumTextFieldDimension *)
-{
-}
-
-void ArveloMain::txtDZ_KeyUp(NumTextFieldDimension *, const QString &)
-{
-}
-
-void ArveloMain::cmdExit_Pressed(QPushButton *)
-{
-}
-
-void ArveloMain::cmdCalculate_Pressed(ColouredPushButton *)
-{
+    ShowResults();
+    requireObject(button, "ArveloMain.cmdCalculate_Pressed: button")->setEnabled(false);
 }
 
 void ArveloMain::cmdClearAllInput_Pressed(QPushButton *)
 {
+    for (QLineEdit *field :
+         std::initializer_list<QLineEdit *>{txtD1(), txtD2(), txtH(), txtT(), txtL(), txtDZ(), txtEmod(), txtMaxS()})
+        field->setText(QString());
+    lstMat()->setSelectedRow(-1);
+    // Last: emptying the fields has enabled it.
+    cmdCalculate()->setEnabled(false);
 }
 
 void ArveloMain::cmdLoadExample_Pressed(QPushButton *)
 {
+    LoadFlexureExample();
 }
+
+// --- The example hinges -----------------------------------------------------
 
 void ArveloMain::LoadFlexureExample()
 {
+    const QMap<QString, double> example =
+        requireObject(AllPrefs, "ArveloMain.LoadFlexureExample: settings")->Metric ? MetricExample() : ImperialExample();
+    txtD1()->setText(exampleText(example, QStringLiteral("D1")));
+    txtD2()->setText(exampleText(example, QStringLiteral("D2")));
+    txtH()->setText(exampleText(example, QStringLiteral("H")));
+    txtT()->setText(exampleText(example, QStringLiteral("T")));
+    txtL()->setText(exampleText(example, QStringLiteral("L")));
+    txtDZ()->setText(exampleText(example, QStringLiteral("dZ")));
+    MyDesktopListBox *list = lstMat();
+    if (list->rowCount() > 0) {
+        // The material shown is always the first row's, even when the
+        // user has typed over its values since it was selected.
+        if (list->selectedRow() == 0)
+            lstMat_SelectionChanged(list);
+        else
+            list->setSelectedRow(0);
+    } else {
+        txtEmod()->setText(exampleText(example, QStringLiteral("Emod")));
+        txtMaxS()->setText(exampleText(example, QStringLiteral("MaxStress")));
+    }
 }
 
 QMap<QString, double> ArveloMain::MetricExample() const
 {
-    return {};
+    // Millimetres, GPa, MPa.
+    return {{QStringLiteral("D1"), 7},   {QStringLiteral("D2"), 7},    {QStringLiteral("H"), 0.5},
+            {QStringLiteral("L"), 30},   {QStringLiteral("T"), 20},    {QStringLiteral("dZ"), 0.25},
+            {QStringLiteral("Emod"), 210}, {QStringLiteral("MaxStress"), 315}};
 }
 
 QMap<QString, double> ArveloMain::ImperialExample() const
 {
-    return {};
+    // Mil, ksi, psi.
+    return {{QStringLiteral("D1"), 275},   {QStringLiteral("D2"), 275},    {QStringLiteral("H"), 20},
+            {QStringLiteral("L"), 1200},   {QStringLiteral("T"), 900},     {QStringLiteral("dZ"), 10},
+            {QStringLiteral("Emod"), 30400}, {QStringLiteral("MaxStress"), 43500}};
 }

@@ -12,9 +12,9 @@
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/main/ArveloMain.h"
+#include "windows/main/MainWindowTesting.h"
 
 #include <QAction>
-#include <QEnterEvent>
 #include <QPushButton>
 #include <QtTest>
 
@@ -149,18 +149,6 @@ public:
 };
 
 using Trigger = std::function<void(ArveloMain &)>;
-
-void enter(QWidget *widget)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-void leave(QWidget *widget)
-{
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &event);
-}
 
 } // namespace
 
