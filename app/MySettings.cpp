@@ -58,17 +58,23 @@ QString inputText(const QJsonValue &value)
 
 // An input text as the file stores it. The fields hold what the user typed,
 // in the current locale; a value the file gave still has its point.
+bool tryInputNumber(const QString &text, double &value)
+{
+    if (NumberParse::tryParseLocaleNumber(text, value))
+        return true;
+    if (NumberParse::isPointNumber(text)) {
+        value = NumberParse::readPointNumber(text);
+        return std::isfinite(value);
+    }
+    return false;
+}
+
 double inputNumber(const QString &text)
 {
     double value = 0;
-    if (NumberParse::tryParseLocaleNumber(text, value))
-        return value;
-    if (NumberParse::isPointNumber(text)) {
-        value = NumberParse::readPointNumber(text);
-        if (std::isfinite(value))
-            return value;
-    }
-    throw InvalidArgumentException(QStringLiteral("\"%1\" is not a number").arg(text));
+    if (!tryInputNumber(text, value))
+        throw InvalidArgumentException(QStringLiteral("\"%1\" is not a number").arg(text));
+    return value;
 }
 
 } // namespace
@@ -124,6 +130,31 @@ QString MySettings::IniFileLocation()
     }
 }
 
+bool MySettings::IsSettingsText(const QString &text)
+{
+    try {
+        parseSettings(text);
+        return true;
+    } catch (const JSONException &) {
+        return false;
+    }
+}
+
+QString MySettings::Today()
+{
+    return Machine::current().now().date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+qint64 MySettings::DefaultWindowLeft()
+{
+    return positiveOrCorner(WindowCenterHorz() - kHalfWindowWidth);
+}
+
+qint64 MySettings::DefaultWindowTop()
+{
+    return positiveOrCorner(WindowCenterVert() - kHalfWindowHeight);
+}
+
 qint64 MySettings::WindowCenterHorz()
 {
     return Machine::current().screenSize().width() / 2;
@@ -140,8 +171,7 @@ void MySettings::SetGeneral()
     Metric = Data.value(QStringLiteral("Metric")).toBool(true);
     SettingsSaveAtExit = Data.value(QStringLiteral("SettingsSaveAtExit")).toBool(false);
     Language = Data.value(QStringLiteral("Language")).toString(QStringLiteral("en"));
-    const QString today = Machine::current().now().date().toString(QStringLiteral("yyyy-MM-dd"));
-    LastCheckForUpdate = Data.value(QStringLiteral("LastCheckForUpdate")).toString(today);
+    LastCheckForUpdate = Data.value(QStringLiteral("LastCheckForUpdate")).toString(Today());
     UpdateCheckPeriod = Data.value(QStringLiteral("UpdateCheckPeriod")).toInteger(30);
 }
 
@@ -164,28 +194,47 @@ void MySettings::SetMaterialProperties()
 
 void MySettings::SetwindowPosition()
 {
-    WindowLeft = Data.value(QStringLiteral("WindowLeft"))
-                     .toInteger(positiveOrCorner(WindowCenterHorz() - kHalfWindowWidth));
-    WindowTop = Data.value(QStringLiteral("WindowTop"))
-                    .toInteger(positiveOrCorner(WindowCenterVert() - kHalfWindowHeight));
+    WindowLeft = Data.value(QStringLiteral("WindowLeft")).toInteger(DefaultWindowLeft());
+    WindowTop = Data.value(QStringLiteral("WindowTop")).toInteger(DefaultWindowTop());
 }
 
 void MySettings::UpdateSettings()
 {
+    updateData(false);
+}
+
+void MySettings::UpdateSettingsKeepingInput()
+{
+    updateData(true);
+}
+
+void MySettings::updateData(bool keepUnreadableInput)
+{
+    const auto setInput = [&](const QString &key, const QString &text) {
+        if (!keepUnreadableInput) {
+            Data.insert(key, inputNumber(text));
+            return;
+        }
+        double value = 0;
+        if (tryInputNumber(text, value))
+            Data.insert(key, value);
+        else if (!Data.value(key).isDouble())
+            Data.insert(key, 0);
+    };
     Data.insert(QStringLiteral("Language"), Language);
     Data.insert(QStringLiteral("FirstStart"), FirstStart);
     Data.insert(QStringLiteral("SettingsSaveAtExit"), SettingsSaveAtExit);
     Data.insert(QStringLiteral("Metric"), Metric);
     Data.insert(QStringLiteral("LastCheckForUpdate"), LastCheckForUpdate);
     Data.insert(QStringLiteral("UpdateCheckPeriod"), UpdateCheckPeriod);
-    Data.insert(QStringLiteral("D1"), inputNumber(D1));
-    Data.insert(QStringLiteral("D2"), inputNumber(D2));
-    Data.insert(QStringLiteral("Height"), inputNumber(Height));
-    Data.insert(QStringLiteral("Length"), inputNumber(Length));
-    Data.insert(QStringLiteral("Thickness"), inputNumber(Thickness));
-    Data.insert(QStringLiteral("dZ"), inputNumber(dZ));
-    Data.insert(QStringLiteral("Emod"), inputNumber(Emod));
-    Data.insert(QStringLiteral("MaxStress"), inputNumber(MaxStress));
+    setInput(QStringLiteral("D1"), D1);
+    setInput(QStringLiteral("D2"), D2);
+    setInput(QStringLiteral("Height"), Height);
+    setInput(QStringLiteral("Length"), Length);
+    setInput(QStringLiteral("Thickness"), Thickness);
+    setInput(QStringLiteral("dZ"), dZ);
+    setInput(QStringLiteral("Emod"), Emod);
+    setInput(QStringLiteral("MaxStress"), MaxStress);
     Data.insert(QStringLiteral("SelectedMaterial"), SelectedMaterial);
     Data.insert(QStringLiteral("WindowLeft"), WindowLeft);
     Data.insert(QStringLiteral("WindowTop"), WindowTop);

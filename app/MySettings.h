@@ -42,6 +42,19 @@ public:
     // neither raises InvalidArgumentException at its key, the keys set before
     // it keeping their new values.
     void UpdateSettings();
+    // As UpdateSettings, for a file that must be written whole whatever the
+    // properties hold: an input text that is not a number leaves its key as
+    // Data has it (0 when Data has no number there). Raises nothing.
+    void UpdateSettingsKeepingInput();
+
+    // Whether the text loads as settings: blank, or a JSON object.
+    static bool IsSettingsText(const QString &text);
+    // Today as the settings store a day, year-month-day.
+    static QString Today();
+    // Where the main window opens when the file does not say: centred on
+    // the first display, each 10 when that is not positive.
+    static qint64 DefaultWindowLeft();
+    static qint64 DefaultWindowTop();
 
     // Data as formatted (indented) JSON text, as the file is written.
     QString formattedText() const;
@@ -83,4 +96,5 @@ private:
     void SetDimensions();
     void SetMaterialProperties();
     void SetwindowPosition();
+    void updateData(bool keepUnreadableInput);
 };

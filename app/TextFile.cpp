@@ -13,12 +13,17 @@ Reader::Reader(const QString &path)
 
 QString Reader::readAll()
 {
+    // fromUtf8 skips a leading byte-order mark.
+    return QString::fromUtf8(readBytes());
+}
+
+QByteArray Reader::readBytes()
+{
     const QByteArray bytes = m_file.readAll();
     if (m_file.error() != QFileDevice::NoError)
         throw IOException(QStringLiteral("Cannot read \"%1\": %2").arg(m_file.fileName(), m_file.errorString()));
     m_file.close();
-    // fromUtf8 skips a leading byte-order mark.
-    return QString::fromUtf8(bytes);
+    return bytes;
 }
 
 Writer::Writer(const QString &path)
@@ -30,7 +35,11 @@ Writer::Writer(const QString &path)
 
 void Writer::writeAll(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
+    writeBytes(text.toUtf8());
+}
+
+void Writer::writeBytes(const QByteArray &bytes)
+{
     // Flushed apart: commit() puts a file in place even when its buffer
     // went to disk only in part (a full disk, a size limit).
     if (m_file.write(bytes) != bytes.size() || !m_file.flush() || !m_file.commit())
@@ -45,6 +54,12 @@ QString read(const QString &path)
 void write(const QString &path, const QString &text)
 {
     Writer(path).writeAll(text);
+}
+
+void copy(const QString &from, const QString &to)
+{
+    const QByteArray bytes = Reader(from).readBytes();
+    Writer(to).writeBytes(bytes);
 }
 
 } // namespace TextFile

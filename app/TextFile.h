@@ -18,6 +18,8 @@ public:
     // The whole content; a leading UTF-8 byte-order mark is dropped and
     // invalid bytes become replacement characters.
     QString readAll();
+    // The whole content as it lies on the disk.
+    QByteArray readBytes();
 
 private:
     QFile m_file;
@@ -32,6 +34,8 @@ public:
     explicit Writer(const QString &path);
     // Writes exactly the text and puts the file in place.
     void writeAll(const QString &text);
+    // Writes exactly the bytes and puts the file in place.
+    void writeBytes(const QByteArray &bytes);
 
 private:
     QSaveFile m_file;
@@ -40,5 +44,7 @@ private:
 // Both steps at once.
 QString read(const QString &path);
 void write(const QString &path, const QString &text);
+// A byte-for-byte copy, replacing the target all or nothing.
+void copy(const QString &from, const QString &to);
 
 } // namespace TextFile

@@ -32,6 +32,16 @@ QSize Machine::screenSize() const
     return screen ? screen->size() : QSize();
 }
 
+QList<QRect> Machine::screenGeometries() const
+{
+    QList<QRect> geometries;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return geometries;
+    for (const QScreen *screen : QGuiApplication::screens())
+        geometries.append(screen->geometry());
+    return geometries;
+}
+
 QString Machine::executableFolder() const
 {
     if (QCoreApplication::instance())

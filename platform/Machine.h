@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QLocale>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -25,6 +27,9 @@ public:
     // The size of the first (primary) display in device-independent pixels;
     // an empty size when there is no display.
     virtual QSize screenSize() const;
+    // The place of every display on the virtual desktop, in device-
+    // independent pixels; empty when there is no display.
+    virtual QList<QRect> screenGeometries() const;
     // The folder that holds the running executable, without a trailing slash.
     virtual QString executableFolder() const;
     // The user's locale as the system gives it.

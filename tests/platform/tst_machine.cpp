@@ -67,6 +67,23 @@ private Q_SLOTS:
         // The one fact that does not depend on the machine the test runs on.
         QCOMPARE(Machine::current().executableFolder(), QCoreApplication::applicationDirPath());
     }
+
+    // Without a GUI there is no display: neither a size nor any place.
+    void realMachineWithoutDisplays()
+    {
+        QCOMPARE(Machine::current().screenSize(), QSize());
+        QVERIFY(Machine::current().screenGeometries().isEmpty());
+    }
+
+    // A fake with no list of displays has one, of its screen size.
+    void fakeDisplaysFollowItsScreen()
+    {
+        FakeMachine fake;
+        fake.screen = QSize(1024, 768);
+        QCOMPARE(Machine::current().screenGeometries(), QList<QRect>{QRect(0, 0, 1024, 768)});
+        fake.screens = {QRect(0, 0, 800, 600), QRect(800, 0, 800, 600)};
+        QCOMPARE(Machine::current().screenGeometries(), fake.screens);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMachine)

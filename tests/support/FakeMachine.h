@@ -28,6 +28,8 @@ public:
 
     QDateTime time = QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0));
     QSize screen = QSize(1920, 1080);
+    // Every display; empty stands for one display of the size screen at 0, 0.
+    QList<QRect> screens;
     QString folder = QStringLiteral("/opt/arvelo");
     QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);
     bool dark = false;
@@ -45,6 +47,10 @@ public:
 
     QDateTime now() const override { return time; }
     QSize screenSize() const override { return screen; }
+    QList<QRect> screenGeometries() const override
+    {
+        return screens.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), screen)} : screens;
+    }
     QString executableFolder() const override { return folder; }
     QLocale systemLocale() const override { return locale; }
     bool darkMode() const override { return dark; }

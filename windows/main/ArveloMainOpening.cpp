@@ -4,22 +4,126 @@
 #include "app/Globals.h"
 #include "app/MainWindowAccess.h"
 #include "app/MySettings.h"
+#include "app/SettingsFile.h"
+#include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldYoungsMod.h"
 #include "model/theHinge.h"
+#include "platform/Exceptions.h"
+#include "platform/Machine.h"
+#include "windows/base/ColouredPushButton.h"
+#include "windows/base/ControlColours.h"
+#include "windows/base/MyDesktopListBox.h"
+#include "windows/dialogs/FirstTimeStandIn.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <array>
+#include <optional>
+#include <utility>
 
 // Opening and closing the window: the companions, the settings applied when
 // it opens and written when it closes, the first start, the materials list.
 //
-// For now the opening only makes the companions, loads the settings and
-// shows the window, and the closing writes the settings back.
+// The opening shows the saved input as it was saved: the input texts and
+// the remembered material are set without their change handling, so a
+// modulus typed over the material's own is not replaced by the list's.
+
+namespace {
+
+const QColor kDarkCalculate(191, 91, 22);
+
+// The update periods that have an item of their own.
+constexpr qint64 kWeeklyDays = 7;
+constexpr qint64 kMonthlyDays = 30;
+constexpr qint64 kNeverDays = 99999;
+
+// Whether a window of that size at left, top lies wholly outside every
+// screen. Without any screen known nothing counts as outside. Computed
+// without sums that could overflow: the stored numbers may be anything.
+bool isOutOfSight(qint64 left, qint64 top, const QSize &size, const QList<QRect> &screens)
+{
+    if (screens.isEmpty())
+        return false;
+    for (const QRect &screen : screens) {
+        const qint64 screenLeft = screen.x();
+        const qint64 screenTop = screen.y();
+        const bool acrossColumns = left < screenLeft + screen.width() && left > screenLeft - size.width();
+        const bool acrossRows = top < screenTop + screen.height() && top > screenTop - size.height();
+        if (acrossColumns && acrossRows)
+            return false;
+    }
+    return true;
+}
+
+// The eight input values and the material row as the settings object holds
+// them, with its JSON object, to be put back when the closing cannot take
+// the fields' values.
+struct HeldInput
+{
+    explicit HeldInput(const MySettings &settings)
+        : data(settings.Data)
+        , texts{settings.D1, settings.D2, settings.Height, settings.Length,
+                settings.Thickness, settings.dZ, settings.Emod, settings.MaxStress}
+        , selectedMaterial(settings.SelectedMaterial)
+    {
+    }
+
+    void restore(MySettings &settings) const
+    {
+        settings.Data = data;
+        settings.D1 = texts.at(0);
+        settings.D2 = texts.at(1);
+        settings.Height = texts.at(2);
+        settings.Length = texts.at(3);
+        settings.Thickness = texts.at(4);
+        settings.dZ = texts.at(5);
+        settings.Emod = texts.at(6);
+        settings.MaxStress = texts.at(7);
+        settings.SelectedMaterial = selectedMaterial;
+    }
+
+    QJsonObject data;
+    QStringList texts;
+    qint64 selectedMaterial;
+};
+
+} // namespace
 
 void ArveloMain::Event_Opening()
 {
     MainWindowAccess::registerWindow(this);
-    Globals::guard(QStringLiteral("ArveloMain.Opening"), [this](qint64 &) {
+    qint64 position = 0;
+    try {
+        RemoveLinuxMenuItem();
+        SetDarkMode(this);
+        if (Machine::current().darkMode())
+            ControlColours::setBackground(cmdCalculate(), kDarkCalculate);
+        bDoCalculations = false;
         setWindowTitle(App::LatestVersion());
         InitSettings();
-    });
-    show();
+        ApplySettings();
+        position = 20;
+        {
+            // Only the remembered row is selected here, and quietly (see
+            // above); the list's other signals serve sorting, which the
+            // filling does not do.
+            const QSignalBlocker quiet(lstMat());
+            LoadMaterialsToListbox();
+        }
+        position = 30;
+        show();
+        bDoCalculations = true;
+        ScheduledCheck4Update();
+    } catch (...) {
+        Globals::reportOrRethrow(QStringLiteral("ArveloMain.Opening"), position);
+    }
+    // Whatever failed, the user gets a window to close, never a process
+    // without one.
+    if (!isVisible())
+        show();
 }
 
 void ArveloMain::Event_Closing()
@@ -29,51 +133,163 @@ void ArveloMain::Event_Closing()
 
 void ArveloMain::InitSettings()
 {
-    AllPrefs = &MySettings::getInstance();
-    MsgBox = std::make_unique<MyMessageBox>();
-    GatSchar = std::make_unique<theHinge>();
-    RWfiles = std::make_unique<::RWfiles>();
-    ShowHlp = std::make_unique<ShowHelp>();
-    AllPrefs->Initialize();
+    qint64 position = 0;
+    try {
+        AllPrefs = &MySettings::getInstance();
+        MsgBox = std::make_unique<MyMessageBox>();
+        GatSchar = std::make_unique<theHinge>();
+        RWfiles = std::make_unique<::RWfiles>();
+        ShowHlp = std::make_unique<ShowHelp>();
+        AllPrefs->Initialize();
+        position = 10;
+        if (AllPrefs->FirstStart)
+            ShowFirstTimeWindow();
+    } catch (...) {
+        Globals::reportOrRethrow(QStringLiteral("ArveloMain.InitSettings"), position);
+    }
 }
 
 void ArveloMain::ShowFirstTimeWindow()
 {
+    setVisible(false);
+    FirstTimeStandIn::run();
+    SetLanguage();
+    ApplyUnitLabels();
 }
 
 void ArveloMain::ApplySettings()
 {
+    try {
+        ApplyUserSettings();
+        ApplyUnitLabels();
+        ApplySavedInputValues();
+        MySettings &settings = *requireObject(AllPrefs, "ApplySettings: settings");
+        qint64 left = settings.WindowLeft;
+        qint64 top = settings.WindowTop;
+        if (isOutOfSight(left, top, size(), Machine::current().screenGeometries())) {
+            left = MySettings::DefaultWindowLeft();
+            top = MySettings::DefaultWindowTop();
+        }
+        setLeft(left);
+        setTop(top);
+    } catch (...) {
+        Globals::reportOrRethrow(QStringLiteral("ArveloMain.ApplySettings"), 0);
+    }
 }
 
 void ArveloMain::ApplyUserSettings()
 {
+    MySettings &settings = *requireObject(AllPrefs, "ApplyUserSettings: settings");
+    SettingsSaveAtExit()->setChecked(settings.SettingsSaveAtExit);
+    isMetric = settings.Metric;
+    SettingsMetric()->setChecked(isMetric);
+    SettingsImperial()->setChecked(!isMetric);
+    UpdCheckPeriod = settings.UpdateCheckPeriod;
+    // Any other period marks nothing; the bar starts without marks.
+    if (UpdCheckPeriod == kWeeklyDays)
+        UpdateCheckWeekly()->setChecked(true);
+    else if (UpdCheckPeriod == kMonthlyDays)
+        UpdateCheckMonthly()->setChecked(true);
+    else if (UpdCheckPeriod == kNeverDays)
+        UpdateCheckNever()->setChecked(true);
+    Language = settings.Language;
+    SetLanguage();
+    requireObject(MsgBox.get(), "ApplyUserSettings: message box")->Language = Language;
 }
 
 void ArveloMain::ApplySavedInputValues()
 {
+    const MySettings &settings = *requireObject(AllPrefs, "ApplySavedInputValues: settings");
+    const std::array<std::pair<QLineEdit *, const QString *>, 8> inputs{{
+        {txtD1(), &settings.D1},
+        {txtD2(), &settings.D2},
+        {txtDZ(), &settings.dZ},
+        {txtH(), &settings.Height},
+        {txtL(), &settings.Length},
+        {txtT(), &settings.Thickness},
+        {txtEmod(), &settings.Emod},
+        {txtMaxS(), &settings.MaxStress},
+    }};
+    for (const auto &[field, text] : inputs) {
+        const QSignalBlocker quiet(field);
+        field->setText(USnum2LocaleNumString(*text));
+    }
 }
 
 void ArveloMain::LoadMaterialsToListbox()
 {
+    qint64 position = 0;
+    try {
+        MatData.clear();
+        MatData = GetMaterials();
+        position = 10;
+        MyDesktopListBox *list = lstMat();
+        FillMatlist(list);
+        RightAlignMatListbox(list, {2, 3});
+        position = 20;
+        list->setSelectedRow(requireObject(AllPrefs, "LoadMaterialsToListbox: settings")->SelectedMaterial);
+        list->setFocus();
+    } catch (...) {
+        Globals::reportOrRethrow(QStringLiteral("ArveloMain.LoadMaterialsToListbox"), position);
+    }
 }
 
 QString ArveloMain::NewSettingsData()
 {
-    MySettings &settings = AllPrefs ? *AllPrefs : MySettings::getInstance();
-    settings.UpdateSettings();
+    std::optional<HeldInput> held;
+    try {
+        MySettings &settings = *requireObject(AllPrefs, "NewSettingsData: settings");
+        held.emplace(settings);
+        settings.FirstStart = false;
+        if (settings.SettingsSaveAtExit)
+            SetInputAsAllPrefs();
+        settings.WindowLeft = Left();
+        settings.WindowTop = Top();
+        settings.UpdateSettings();
+        return settings.formattedText();
+    } catch (...) {
+        Globals::reportOrRethrow(QStringLiteral("ArveloMain.NewSettingsData"), 0);
+    }
+    if (!held)
+        return QString();
+    // Closing never loses settings: everything else as it stands now, and
+    // the input as the settings held it before this closing.
+    MySettings &settings = *AllPrefs;
+    held->restore(settings);
+    settings.FirstStart = false;
+    settings.WindowLeft = Left();
+    settings.WindowTop = Top();
+    settings.UpdateSettingsKeepingInput();
     return settings.formattedText();
 }
 
 void ArveloMain::SaveConfiguration()
 {
-    Globals::guard(QStringLiteral("ArveloMain.SaveConfiguration"), [this](qint64 &) {
+    try {
+        // Settings never loaded (the opening failed before) must not
+        // replace the file with the built-in values.
+        if (!AllPrefs)
+            return;
         const QString text = NewSettingsData();
-        // The opening may have failed before it made the window's writer.
-        ::RWfiles spare;
-        (RWfiles ? *RWfiles : spare).SaveFile(text, MySettings::kFileName);
-    });
+        // An empty settings file would read as a first start.
+        if (text.isEmpty())
+            return;
+        SettingsFile::save(*requireObject(RWfiles.get(), "SaveConfiguration: file writer"), text);
+    } catch (...) {
+        Globals::reportOrRethrow(QStringLiteral("ArveloMain.SaveConfiguration"), 0);
+    }
 }
 
 void ArveloMain::SetInputAsAllPrefs()
 {
+    MySettings &settings = *requireObject(AllPrefs, "SetInputAsAllPrefs: settings");
+    settings.SelectedMaterial = lstMat()->selectedRow();
+    settings.Emod = txtEmod()->text();
+    settings.MaxStress = txtMaxS()->text();
+    settings.D1 = txtD1()->text();
+    settings.D2 = txtD2()->text();
+    settings.dZ = txtDZ()->text();
+    settings.Height = txtH()->text();
+    settings.Length = txtL()->text();
+    settings.Thickness = txtT()->text();
 }

@@ -90,7 +90,7 @@ private Q_SLOTS:
 
         QCOMPARE(dialogs.shown().size(), 1);
         const ShownDialog &report = dialogs.shown().at(0);
-        QVERIFY2(isReportOf(report, QStringLiteral("ArveloMain.Opening"), 0), qPrintable(report.text));
+        QVERIFY2(isReportOf(report, QStringLiteral("ArveloMain.InitSettings"), 0), qPrintable(report.text));
         QVERIFY(report.text.contains(QStringLiteral("\nArvelo - 2.2.0 \n")));
         QCOMPARE(seenByTheReport, window);
         QCOMPARE(mainWindowsAlive(), 1);

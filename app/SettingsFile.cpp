@@ -1,0 +1,25 @@
+#include "app/SettingsFile.h"
+
+#include "app/MySettings.h"
+#include "app/RWfiles.h"
+#include "app/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace SettingsFile {
+
+bool save(RWfiles &files, const QString &text)
+{
+    // Without a settings folder there is nothing to keep; the write itself
+    // reports the missing folder.
+    if (!RWfiles::sFilePath.isEmpty()) {
+        const QDir folder(RWfiles::sFilePath);
+        const QString path = folder.filePath(MySettings::kFileName);
+        if (QFile::exists(path) && !MySettings::IsSettingsText(TextFile::read(path)))
+            TextFile::copy(path, folder.filePath(kUnreadableName));
+    }
+    return files.SaveFile(text, MySettings::kFileName);
+}
+
+} // namespace SettingsFile

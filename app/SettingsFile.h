@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class RWfiles;
+
+// Writing the settings file "Arvelo.ini" in the settings folder, as the main
+// window does when it closes and the first start does when it ends.
+//
+// A file there that does not load as settings (a hand edit with one typo)
+// is kept first, byte for byte, as "Arvelo.ini.unreadable", replacing an
+// older copy, so that writing the new file never loses it.
+namespace SettingsFile {
+
+inline const QString kUnreadableName = QStringLiteral("Arvelo.ini.unreadable");
+
+// Keeps an unreadable settings file aside, then writes the text through
+// files (which reports its own failure; the answer says whether it wrote).
+// When the file cannot be kept aside, nothing is written and IOException
+// passes to the caller.
+bool save(RWfiles &files, const QString &text);
+
+} // namespace SettingsFile
