@@ -2,6 +2,7 @@
 
 #include "app/BuildInfo.h"
 #include "app/Globals.h"
+#include "app/LazyFileIcon.h"
 #include "app/MainMenuBar.h"
 #include "platform/ErrorHook.h"
 #include "platform/Exceptions.h"
@@ -31,10 +32,10 @@ App::App(int &argc, char **argv)
                               .arg(m_version.bugVersion));
     // Lets the desktop match the windows to arvelo.desktop and its icon.
     setDesktopFileName(QStringLiteral("arvelo"));
-    QIcon icon;
+    QList<LazyFileIcon::File> iconFiles;
     for (const int size : {16, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/arvelo-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+        iconFiles.append({QSize(size, size), QStringLiteral(":/icons/arvelo-%1.png").arg(size)});
+    setWindowIcon(LazyFileIcon::make(iconFiles));
 }
 
 App::~App() = default;
