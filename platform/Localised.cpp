@@ -1,6 +1,7 @@
 #include "platform/Localised.h"
 
-#include <QCoreApplication>
+#include "platform/Machine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -92,7 +93,7 @@ QString translationsFolder()
     const auto &s = state();
     if (s.folderSet)
         return s.folder;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
+    return QDir(Machine::current().executableFolder()).filePath(QStringLiteral("translations"));
 }
 
 void clearCache()
