@@ -37,6 +37,19 @@ struct Row
 {
     Control c;
 
+private:
+    // Defined before its callers: Clang evaluates the table before it would
+    // instantiate a template whose body it has not parsed yet.
+    template <typename T>
+    constexpr Row with(T Control::*member, T value) const
+    {
+        Row row = *this;
+        row.c.*member = value;
+        return row;
+    }
+
+public:
+
     constexpr operator Control() const { return c; }
 
     constexpr Row text(std::string_view literal) const { return with(&Control::text, {TextSource::Literal, literal}); }
@@ -74,14 +87,6 @@ struct Row
         throw "more handlers than a row holds"; // not a constant expression: fails the build
     }
 
-private:
-    template <typename T>
-    constexpr Row with(T Control::*member, T value) const
-    {
-        Row row = *this;
-        row.c.*member = value;
-        return row;
-    }
 };
 
 constexpr Row control(int number, std::string_view name, int setIndex, Kind kind, std::string_view parent,

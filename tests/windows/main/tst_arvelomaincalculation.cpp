@@ -161,9 +161,9 @@ private Q_SLOTS:
 
         for (const auto &[name, field] : changeHandledFields()) {
             QTest::newRow(qPrintable(QStringLiteral("space let go in %1, Calculate disabled").arg(name)))
-                << false << true << Action([field](W w) { QTest::keyClick(field(w), Qt::Key_Space); }) << 1;
+                << false << true << Action([field = field](W w) { QTest::keyClick(field(w), Qt::Key_Space); }) << 1;
             QTest::newRow(qPrintable(QStringLiteral("space pressed in %1, Calculate enabled").arg(name)))
-                << true << true << Action([field](W w) { pressKey(field(w)); }) << 0;
+                << true << true << Action([field = field](W w) { pressKey(field(w)); }) << 0;
         }
         QTest::newRow("space let go in a field, calculations blocked")
             << true << false << Action([](W w) { QTest::keyClick(w.txtD1(), Qt::Key_Space); }) << 0;

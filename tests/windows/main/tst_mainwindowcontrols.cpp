@@ -249,14 +249,14 @@ private Q_SLOTS:
             if (mwc::isInputField(control.kind)) {
                 ++inputs;
                 QVERIFY2(control.tabStop, qPrintable(name(control)));
-                QVERIFY(control.background == mwc::Rgb(255, 255, 255));
-                QVERIFY(control.textColour == mwc::Rgb(0, 0, 0));
+                QVERIFY((control.background == mwc::Rgb{255, 255, 255}));
+                QVERIFY((control.textColour == mwc::Rgb{0, 0, 0}));
             }
             if (mwc::isResultField(control.kind)) {
                 ++results;
                 QVERIFY2(!control.tabStop, qPrintable(name(control)));
-                QVERIFY(control.background == mwc::Rgb(255, 255, 225));
-                QVERIFY(control.textColour == mwc::Rgb(1, 1, 1));
+                QVERIFY((control.background == mwc::Rgb{255, 255, 225}));
+                QVERIFY((control.textColour == mwc::Rgb{1, 1, 1}));
                 QVERIFY(control.unitSystemSI);
             }
             if (mwc::isInputField(control.kind) || mwc::isResultField(control.kind)) {
@@ -319,7 +319,7 @@ private Q_SLOTS:
     {
         const Control &warning = row("lblNonValidFlexure");
         QVERIFY(!warning.visible && warning.multiline);
-        QVERIFY(warning.textColour == mwc::Rgb(255, 0, 0));
+        QVERIFY((warning.textColour == mwc::Rgb{255, 0, 0}));
         QCOMPARE(warning.alignment, mwc::Alignment::Centre);
         QStringList nearBlack;
         QStringList stops;
@@ -381,7 +381,7 @@ private Q_SLOTS:
         QVERIFY(!row("cmdClearAllInput").tabStop);
         QVERIFY(!row("cmdLoadExample").tabStop);
         QVERIFY(row("cmdCalculate").colouredButton);
-        QVERIFY(row("cmdCalculate").background == mwc::Rgb(255, 178, 125));
+        QVERIFY((row("cmdCalculate").background == mwc::Rgb{255, 178, 125}));
         QCOMPARE(toQString(row("cmdExit").text.value), QStringLiteral("Exit"));
         for (const char *canvas : {"cnvVariables", "cnvWeb", "cnvMail"}) {
             QCOMPARE(row(canvas).kind, Kind::Canvas);
