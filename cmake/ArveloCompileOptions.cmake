@@ -11,4 +11,9 @@ function(arvelo_compile_options target)
             -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+    # Coverage feedback for the fuzz targets reaches into every library they
+    # link; only the targets themselves link libFuzzer's main.
+    if(ARVELO_FUZZ)
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
 endfunction()

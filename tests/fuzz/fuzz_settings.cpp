@@ -1,0 +1,152 @@
+// A settings file of any bytes, read as the program starts and written as
+// it closes (the input fields keep what the file gave).
+//
+// The write never fails and always gives a settings file; it keeps every
+// key the program does not own with its value; an original that was not a
+// settings text (a JSON object in UTF-8, or blank) is kept byte for byte
+// beside it; and reading the written file and writing again gives the same
+// file.
+
+#include "app/MySettings.h"
+#include "app/RWfiles.h"
+#include "app/SettingsFile.h"
+#include "platform/Exceptions.h"
+
+#include "fuzz/FuzzCheck.h"
+#include "support/FakeMachine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// A portable installation in a scratch folder: the settings folder is its
+// "Data" folder.
+struct Installation
+{
+    Installation()
+    {
+        machine.folder = root.path();
+        const QDir dir(root.path());
+        dir.mkpath(QStringLiteral("Data"));
+        QFile marker(dir.filePath(QStringLiteral("Data/Portable.dat")));
+        if (!marker.open(QIODevice::WriteOnly))
+            fuzzFailure("making the portable installation", marker.fileName());
+        marker.close();
+        data = QDir(dir.filePath(QStringLiteral("Data")));
+
+        // The program's own keys: those a write adds to empty data.
+        MySettings &settings = MySettings::getInstance();
+        settings.Data = QJsonObject();
+        settings.UpdateSettingsKeepingInput();
+        const QStringList keys = settings.Data.keys();
+        ownKeys = QSet<QString>(keys.begin(), keys.end());
+    }
+
+    QTemporaryDir root;
+    FakeMachine machine;
+    QDir data;
+    QSet<QString> ownKeys;
+};
+
+Installation &installation()
+{
+    static Installation i;
+    return i;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fuzzFailure("writing the settings file", path);
+}
+
+// The text of bytes that are a settings text as they stand: UTF-8
+// throughout (a byte-order mark allowed), and blank or a JSON object.
+std::optional<QString> settingsText(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || !MySettings::IsSettingsText(text))
+        return std::nullopt;
+    return text;
+}
+
+QJsonObject objectOf(const QByteArray &bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    FUZZ_CHECK(error.error == QJsonParseError::NoError && document.isObject(),
+               QString::fromUtf8(bytes) + QStringLiteral("\n") + error.errorString());
+    return document.object();
+}
+
+// Reads the settings file and writes it back; false when it did not read.
+bool readAndWrite()
+{
+    MySettings &settings = MySettings::getInstance();
+    settings.Data = QJsonObject();
+    bool readable = true;
+    try {
+        settings.Initialize();
+    } catch (const JSONException &) {
+        readable = false;
+    }
+    settings.UpdateSettingsKeepingInput();
+    RWfiles files;
+    FUZZ_CHECK(SettingsFile::save(files, settings.formattedText()), settings.formattedText());
+    return readable;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
+{
+    Installation &in = installation();
+    const QString file = in.data.filePath(MySettings::kFileName);
+    const QString keptAside = in.data.filePath(SettingsFile::kUnreadableName);
+    const QByteArray original(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    QFile::remove(keptAside);
+    put(file, original);
+
+    readAndWrite();
+    const QString detail = QString::fromLatin1(original.toHex(' '));
+    FUZZ_CHECK(in.machine.loggedErrors.isEmpty(), in.machine.loggedErrors.join(QLatin1Char('\n')));
+    const QByteArray written = bytesOf(file);
+    const QJsonObject result = objectOf(written);
+
+    if (const std::optional<QString> text = settingsText(original)) {
+        FUZZ_CHECK(!QFile::exists(keptAside), detail);
+        const QJsonObject before = text->trimmed().isEmpty() ? QJsonObject() : objectOf(text->trimmed().toUtf8());
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            if (!in.ownKeys.contains(it.key()))
+                FUZZ_CHECK(result.value(it.key()) == it.value(), it.key() + QStringLiteral(" in ") + detail);
+        }
+    } else {
+        FUZZ_CHECK(bytesOf(keptAside) == original, detail);
+    }
+
+    // The written file reads back to itself.
+    QFile::remove(keptAside);
+    FUZZ_CHECK(readAndWrite(), QString::fromUtf8(written));
+    FUZZ_CHECK(bytesOf(file) == written, QString::fromUtf8(written) + QStringLiteral("\n---\n") + QString::fromUtf8(bytesOf(file)));
+    FUZZ_CHECK(!QFile::exists(keptAside), QString::fromUtf8(written));
+    return 0;
+}
