@@ -4,6 +4,7 @@
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
 #include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldWithUnit.h"
 #include "model/NumTextFieldYieldStress.h"
 #include "model/NumTextFieldYoungsMod.h"
 #include "model/ResultTextFieldForce.h"
@@ -485,8 +486,14 @@ ArveloMain::ArveloMain()
     CreateControls();
     AddMenuHandlers(this);
     // The space bar calculates wherever the focus is; the seven fields whose
-    // change clears the results calculate when it is let go instead.
-    new WindowSpaceBar(this, {txtEmod(), txtD1(), txtD2(), txtH(), txtT(), txtL(), txtDZ()}, [this](const QString &key) {
+    // change clears the results (every input but the maximum stress)
+    // calculate when it is let go instead.
+    QList<QWidget *> ownSpaceBar;
+    for (const HingeInputTable::Entry &input : HingeInputTable::all()) {
+        if (input.input != HingeInputTable::Input::MaxStress)
+            ownSpaceBar.append(inputField(input.input));
+    }
+    new WindowSpaceBar(this, ownSpaceBar, [this](const QString &key) {
         Globals::guard(QStringLiteral("ArveloMain.KeyDown"), [&](qint64 &) { Event_KeyDown(key); });
     });
 }

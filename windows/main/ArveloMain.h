@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HingeInputTable.h"
 #include "model/HingeInputs.h"
 #include "windows/base/MyBaseWindow.h"
 #include "windows/main/ControlRegistry.h"
@@ -13,6 +14,7 @@ class Canvas;
 class ColouredPushButton;
 class MyDesktopListBox;
 class NumTextFieldDimension;
+class NumTextFieldWithUnit;
 class NumTextFieldYieldStress;
 class NumTextFieldYoungsMod;
 class QAction;
@@ -282,6 +284,8 @@ public:
     NumTextFieldDimension *txtT() const;
     NumTextFieldDimension *txtL() const;
     NumTextFieldDimension *txtDZ() const;
+    // The field of one of the hinge's eight inputs.
+    NumTextFieldWithUnit *inputField(HingeInputTable::Input input) const;
     QPushButton *cmdExit() const;
     ColouredPushButton *cmdCalculate() const;
     QPushButton *cmdClearAllInput() const;
