@@ -5,6 +5,7 @@
 #include "app/MainWindowAccess.h"
 #include "app/MySettings.h"
 #include "app/SettingsFile.h"
+#include "app/UpdateCheck.h"
 #include "model/NumTextFieldWithUnit.h"
 #include "model/theHinge.h"
 #include "platform/Exceptions.h"
@@ -32,11 +33,6 @@
 namespace {
 
 const QColor kDarkCalculate(191, 91, 22);
-
-// The update periods that have an item of their own.
-constexpr qint64 kWeeklyDays = 7;
-constexpr qint64 kMonthlyDays = 30;
-constexpr qint64 kNeverDays = 99999;
 
 // Whether a window of that size at left, top lies wholly outside every
 // screen. Without any screen known nothing counts as outside. Computed
@@ -178,11 +174,11 @@ void ArveloMain::ApplyUserSettings()
     SettingsImperial()->setChecked(!isMetric);
     UpdCheckPeriod = settings.UpdateCheckPeriod;
     // Any other period marks nothing; the bar starts without marks.
-    if (UpdCheckPeriod == kWeeklyDays)
+    if (UpdCheckPeriod == UpdateCheck::kWeeklyDays)
         UpdateCheckWeekly()->setChecked(true);
-    else if (UpdCheckPeriod == kMonthlyDays)
+    else if (UpdCheckPeriod == UpdateCheck::kMonthlyDays)
         UpdateCheckMonthly()->setChecked(true);
-    else if (UpdCheckPeriod == kNeverDays)
+    else if (UpdCheckPeriod == UpdateCheck::kNeverDays)
         UpdateCheckNever()->setChecked(true);
     Language = settings.Language;
     SetLanguage();
