@@ -39,6 +39,16 @@ struct Row
 {
     Control c;
 
+    // Before its users: Clang evaluates a constant expression only with
+    // the definitions it has already seen.
+    template <typename T>
+    constexpr Row with(T Control::*member, T value) const
+    {
+        Row row = *this;
+        row.c.*member = value;
+        return row;
+    }
+
     constexpr operator Control() const { return c; }
 
     constexpr Row text(std::string_view literal) const { return with(&Control::text, {TextSource::Literal, literal}); }
@@ -77,15 +87,6 @@ struct Row
             }
         }
         throw "more handlers than a row holds"; // not a constant expression: fails the build
-    }
-
-private:
-    template <typename T>
-    constexpr Row with(T Control::*member, T value) const
-    {
-        Row row = *this;
-        row.c.*member = value;
-        return row;
     }
 };
 
