@@ -47,6 +47,12 @@ struct MyMessageBox::Dialog
 MyMessageBox::MyMessageBox() = default;
 MyMessageBox::~MyMessageBox() = default;
 
+void MyMessageBox::caution(const QString &message)
+{
+    MyMessageBox box;
+    box.ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+}
+
 ARVELO_LOCALISED(MyMessageBox, kDontShowAgain, "Don't show again")
 ARVELO_LOCALISED(MyMessageBox, kCancel, "Cancel")
 
