@@ -6,7 +6,7 @@
 #   localised-keys.pl SOURCE_DIR --check   says each key where the list and
 #                                          the declarations differ; exit 1
 #
-# A declaration stands on one line, its English text a string literal, or
+# A declaration starts a line; its English text is a string literal, or
 # adjacent literals and names of macros defined as one literal
 # (#define NAME "text") somewhere in the sources.
 use strict;
@@ -27,17 +27,20 @@ find(sub { push @files, $File::Find::name if /\.(?:cpp|h)$/ && -f },
 
 my $literal = qr/"(?:[^"\\\n]|\\.)*"/;
 my %macros;
-my @lines;
+my @uses;
 for my $file (@files) {
     open(my $in, '<:raw', $file) or die "$file: $!\n";
-    while (my $line = <$in>) {
-        $line =~ s/\r?\n\z//;
-        if ($line =~ /^\s*#\s*define\s+(\w+)\s+($literal)\s*$/) {
-            $macros{$1} = $2;
-        }
-        push @lines, [$file, $., $line] if $line =~ /^\s*ARVELO_LOCALISED\s*\(/;
-    }
+    my $source = do { local $/; <$in> };
     close($in);
+    $source =~ s/\r\n/\n/g;
+    while ($source =~ /^[ \t]*#[ \t]*define[ \t]+(\w+)[ \t]+($literal)[ \t]*$/mg) {
+        $macros{$1} = $2;
+    }
+    while ($source =~ /^[ \t]*ARVELO_LOCALISED\s*\(/mg) {
+        my $start = $-[0];
+        my $line = 1 + (substr($source, 0, $start) =~ tr/\n//);
+        push @uses, [substr($file, length($root) + 1) . ":$line", $source, pos($source)];
+    }
 }
 
 sub unescape {
@@ -47,29 +50,36 @@ sub unescape {
     return $text;
 }
 
+# Class, name and the English text's bytes of the declaration whose
+# arguments start at offset; a message when it is no declaration.
+sub declaration {
+    my ($source, $offset) = @_;
+    pos($source) = $offset;
+    return (undef, undef, undef, 'no class and name') unless $source =~ /\G\s*(\w+)\s*,\s*(\w+)\s*,/gc;
+    my ($class, $name) = ($1, $2);
+    my $bytes = '';
+    my $parts = 0;
+    while ($source =~ /\G\s*(?:($literal)|(\w+))/gc) {
+        my $part = defined $1 ? $1 : $macros{$2};
+        return ($class, $name, undef, "$2 is no macro of one string literal") unless defined $part;
+        $bytes .= unescape(substr($part, 1, -1));
+        ++$parts;
+    }
+    return ($class, $name, undef, 'the English text is no string literal')
+        unless $parts && $source =~ /\G\s*\)/gc;
+    return ($class, $name, $bytes, undef);
+}
+
 my %declared;
 my $faults = 0;
-for my $entry (@lines) {
-    my ($file, $number, $line) = @$entry;
-    my $where = substr($file, length($root) + 1) . ":$number";
-    unless ($line =~ /^\s*ARVELO_LOCALISED\s*\(\s*(\w+)\s*,\s*(\w+)\s*,\s*((?:$literal|\w+|\s)+?)\s*\)\s*;?\s*(?:\/\/.*)?$/) {
-        print "$where: not a declaration on one line: $line\n";
+for my $use (@uses) {
+    my ($where, $source, $offset) = @$use;
+    my ($class, $name, $bytes, $fault) = declaration($source, $offset);
+    if (defined $fault) {
+        print "$where: ", (defined $class ? "$class.$name: " : ''), "$fault\n";
         ++$faults;
         next;
     }
-    my ($class, $name, $english) = ($1, $2, $3);
-    my $bytes = '';
-    my $ok = 1;
-    while ($english =~ /\G\s*(?:($literal)|(\w+))/gc) {
-        my $part = defined $1 ? $1 : $macros{$2};
-        unless (defined $part) {
-            print "$where: $2 is no macro of one string literal\n";
-            $ok = 0;
-            last;
-        }
-        $bytes .= unescape(substr($part, 1, -1));
-    }
-    unless ($ok) { ++$faults; next; }
     my $key = "$class.$name";
     if (exists $declared{$key}) {
         print "$where: $key declared twice\n";

@@ -519,7 +519,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, action);
         QFETCH(QString, fixture);
-        const QDir data(qEnvironmentVariable("ARVELO_TEST_DATA") + QStringLiteral("/settings"));
+        const QDir data(QStringLiteral(ARVELO_SOURCE_DIR "/tests/fixtures/settings"));
         QByteArray input = bytesOf(data.filePath(QStringLiteral("distinct-input.ini")));
         QVERIFY(!input.isEmpty());
         if (action == QStringLiteral("metric example"))

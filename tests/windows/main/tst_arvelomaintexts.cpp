@@ -110,7 +110,7 @@ private Q_SLOTS:
     // those joined from the maker's addresses.
     void listHoldsTheProgramsEnglish()
     {
-        QFile file(qEnvironmentVariable("ARVELO_SOURCE_DIR") + QStringLiteral("/resources/texts/en.json"));
+        QFile file(QStringLiteral(ARVELO_SOURCE_DIR "/resources/texts/en.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject list = QJsonDocument::fromJson(file.readAll()).object();
         const std::vector<std::pair<const char *, Constant>> cases{
