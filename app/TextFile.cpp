@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -29,10 +30,20 @@ QString fromWindows1252(const QByteArray &bytes)
     return text;
 }
 
-QString decodeWith(QStringConverter::Encoding encoding, const QByteArray &bytes)
+// The text in the encoding, or none when the bytes do not follow it: a
+// replacement character or a lone surrogate would lose a byte for good at
+// the next write.
+std::optional<QString> decodeExactly(QStringConverter::Encoding encoding, const QByteArray &bytes)
 {
+    // The decoder reports no error for a byte left over at the end of
+    // UTF-16, nor for a lone surrogate.
+    if (encoding != QStringConverter::Utf8 && bytes.size() % 2 != 0)
+        return std::nullopt;
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    return decoder(bytes);
+    const QString text = decoder(bytes);
+    if (decoder.hasError() || !text.isValidUtf16())
+        return std::nullopt;
+    return text;
 }
 
 } // namespace
@@ -41,17 +52,18 @@ namespace TextFile {
 
 QString decode(const QByteArray &bytes)
 {
+    // A mark whose encoding the text behind it does not follow was no mark.
+    std::optional<QString> text;
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return decodeWith(QStringConverter::Utf8, bytes.sliced(3));
-    if (bytes.startsWith("\xFF\xFE"))
-        return decodeWith(QStringConverter::Utf16LE, bytes.sliced(2));
-    if (bytes.startsWith("\xFE\xFF"))
-        return decodeWith(QStringConverter::Utf16BE, bytes.sliced(2));
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8(bytes);
-    // A replacement character would lose the byte for good at the next
-    // write; one invalid sequence means another encoding wrote the file.
-    return utf8.hasError() ? fromWindows1252(bytes) : text;
+        text = decodeExactly(QStringConverter::Utf8, bytes.sliced(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        text = decodeExactly(QStringConverter::Utf16LE, bytes.sliced(2));
+    else if (bytes.startsWith("\xFE\xFF"))
+        text = decodeExactly(QStringConverter::Utf16BE, bytes.sliced(2));
+    else
+        text = decodeExactly(QStringConverter::Utf8, bytes);
+    // One invalid sequence means another encoding wrote the file.
+    return text ? *text : fromWindows1252(bytes);
 }
 
 Reader::Reader(const QString &path)

@@ -13,10 +13,10 @@
 namespace TextFile {
 
 // The text of a file's bytes. A byte-order mark decides UTF-8 or UTF-16
-// (and is dropped); without one the text is UTF-8 when it is valid UTF-8
-// as a whole, and otherwise Windows-1252, as older editors on Windows save
-// it, with its five undefined bytes kept as the code points of the same
-// value.
+// (and is dropped) when the text behind it is valid in that encoding;
+// otherwise the text is UTF-8 when it is valid UTF-8 as a whole, and
+// Windows-1252, as older editors on Windows save it, with its five
+// undefined bytes kept as the code points of the same value, when it is not.
 QString decode(const QByteArray &bytes);
 
 // An existing file opened for reading.

@@ -1,5 +1,7 @@
 #include "app/MySettings.h"
 #include "app/RWfiles.h"
+#include "app/SettingsFile.h"
+#include "app/TextFile.h"
 #include "ReportCheck.h"
 #include "platform/Exceptions.h"
 #include "support/FakeMachine.h"
@@ -15,6 +17,9 @@
 #include <optional>
 
 namespace {
+
+// A UTF-8 mark before text that is not UTF-8 ("\xA9" is Windows-1252's "©").
+const QByteArray kMarkBeforeWindows1252("\xEF\xBB\xBF{\"Language\": \"fr\", \"Note\": \"\xA9\xC3\xA9t\xC3\"}");
 
 void putBytes(const QString &path, const QByteArray &bytes)
 {
@@ -239,6 +244,9 @@ private Q_SLOTS:
         QTest::newRow("null") << QByteArray("null") << false << QString();
         QTest::newRow("trailing text") << QByteArray("{} {}") << false << QString();
         QTest::newRow("number beyond double") << QByteArray("{\"D1\": 1e999}") << false << QString();
+        // Read through the mark, the byte that is no UTF-8 would be lost.
+        QTest::newRow("byte-order mark before bytes that are no UTF-8") << kMarkBeforeWindows1252 << false
+                                                                          << QString();
     }
 
     void fileContents()
@@ -410,6 +418,21 @@ private Q_SLOTS:
         QCOMPARE(settings().Data.value(QStringLiteral("D1")), QJsonValue(0));
         QCOMPARE(settings().Data.value(QStringLiteral("D2")), QJsonValue(5));
         QCOMPARE(settings().Data.value(QStringLiteral("MaxStress")), QJsonValue(0));
+    }
+
+    // The file is written whatever it held, but not before the original,
+    // unreadable, is kept aside byte for byte.
+    void unreadableOriginalKeptAside()
+    {
+        putBytes(perUserFile(), kMarkBeforeWindows1252);
+        QVERIFY_THROWS_EXCEPTION(JSONException, settings().Initialize());
+        settings().UpdateSettingsKeepingInput();
+        RWfiles files;
+        QVERIFY(SettingsFile::save(files, settings().formattedText()));
+        QFile kept(perUserFolder() + QLatin1Char('/') + SettingsFile::kUnreadableName);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), kMarkBeforeWindows1252);
+        QVERIFY(MySettings::IsSettingsText(TextFile::read(perUserFile())));
     }
 
     void unknownKeysWrittenBack()

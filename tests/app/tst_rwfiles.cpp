@@ -167,6 +167,13 @@ private Q_SLOTS:
         QTest::newRow("valid UTF-8 beside an invalid byte")
             << QByteArray("\xC3\xA4 \xE4") << QStringLiteral("Ã¤ ä");
         QTest::newRow("UTF-8 cut short at the end") << QByteArray("a\xC3") << QStringLiteral("aÃ");
+        // A mark the text behind it does not follow reads as no mark.
+        QTest::newRow("UTF-8 mark, an invalid byte behind it")
+            << QByteArray("\xEF\xBB\xBF{\"Note\": \"\xA9\"}") << QStringLiteral("ï»¿{\"Note\": \"©\"}");
+        QTest::newRow("UTF-16 mark, an odd byte at the end")
+            << QByteArray("\xFF\xFEN\0A", 5) << QString(QList<QChar>{u'ÿ', u'þ', u'N', QChar(0), u'A'}.data(), 5);
+        QTest::newRow("UTF-16 mark, a lone surrogate")
+            << QByteArray("\xFE\xFF\xD8\x00", 4) << QStringLiteral("þÿØ") + QChar(0);
     }
 
     void encodingDecidedByMarkElseWindows1252()
