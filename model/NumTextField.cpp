@@ -1,7 +1,7 @@
 #include "model/NumTextField.h"
 
-#include "app/Globals.h"
 #include "model/NumberKeyFilter.h"
+#include "platform/ErrorHook.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -47,11 +47,11 @@ void NumTextField::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
-        Globals::guard(QStringLiteral("NumTextField.Paste"), [&](qint64 &) { pasteChecked(QClipboard::Clipboard); });
+        ErrorHook::guard(QStringLiteral("NumTextField.Paste"), [&](qint64 &) { pasteChecked(QClipboard::Clipboard); });
         return;
     }
     bool swallow = true;
-    Globals::guard(QStringLiteral("NumTextField.KeyDown"), [&](qint64 &) {
+    ErrorHook::guard(QStringLiteral("NumTextField.KeyDown"), [&](qint64 &) {
         swallow = !isShortcut(*event) && Event_KeyDown(NumberKeyFilter::keyText(event->key(), event->text()));
     });
     if (swallow) {
@@ -66,7 +66,7 @@ void NumTextField::keyReleaseEvent(QKeyEvent *event)
     QLineEdit::keyReleaseEvent(event);
     if (event->isAutoRepeat())
         return;
-    Globals::guard(QStringLiteral("NumTextField.KeyUp"), [&](qint64 &) {
+    ErrorHook::guard(QStringLiteral("NumTextField.KeyUp"), [&](qint64 &) {
         Q_EMIT keyReleased(NumberKeyFilter::keyText(event->key(), event->text()));
     });
 }
@@ -110,7 +110,7 @@ void NumTextField::contextMenuEvent(QContextMenuEvent *event)
                               || disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
         if (wasPaste) {
             connect(action, &QAction::triggered, this, [this] {
-                Globals::guard(QStringLiteral("NumTextField.Paste"),
+                ErrorHook::guard(QStringLiteral("NumTextField.Paste"),
                                [&](qint64 &) { pasteChecked(QClipboard::Clipboard); });
             });
         }
@@ -123,7 +123,7 @@ void NumTextField::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         event->accept();
-        Globals::guard(QStringLiteral("NumTextField.Paste"), [&](qint64 &) {
+        ErrorHook::guard(QStringLiteral("NumTextField.Paste"), [&](qint64 &) {
             deselect();
             pasteChecked(QClipboard::Selection);
         });
@@ -135,7 +135,7 @@ void NumTextField::mouseReleaseEvent(QMouseEvent *event)
 void NumTextField::dropEvent(QDropEvent *event)
 {
     bool take = false;
-    Globals::guard(QStringLiteral("NumTextField.Drop"), [&](qint64 &) {
+    ErrorHook::guard(QStringLiteral("NumTextField.Drop"), [&](qint64 &) {
         const QString dropped = event->mimeData() ? event->mimeData()->text() : QString();
         // Text moved within the field leaves its old place.
         const bool movedWithin = event->source() == this && event->dropAction() == Qt::MoveAction;
