@@ -161,11 +161,12 @@ void MyBaseWindow::keepInSight()
 
 bool MyBaseWindow::event(QEvent *event)
 {
-    const bool handled = QWidget::event(event);
-    if (!m_placing)
-        return handled;
+    // Nothing is touched after other events: one of them deletes the window.
     const QEvent::Type type = event->type();
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
+        return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (!m_placing)
         return handled;
     Globals::guard(QStringLiteral("MyBaseWindow.PlaceInSight"), [&](qint64 &) {
         if (type == QEvent::Show) {

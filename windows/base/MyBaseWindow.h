@@ -204,10 +204,11 @@ private:
 
     // The fields of the line being completed.
     QStringList MaterialLine;
-    QVBoxLayout *m_layout;
-    QWidget *m_content;
     // PlaceInSight() placed the window, whose frame is not known yet, at
-    // m_placedAt.
+    // m_placedAt. Set before the children are made: their making sends
+    // events already.
     bool m_placing = false;
     QPoint m_placedAt;
+    QVBoxLayout *m_layout;
+    QWidget *m_content;
 };
