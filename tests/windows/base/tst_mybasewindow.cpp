@@ -547,7 +547,7 @@ private Q_SLOTS:
     {
         TestWindow main;
         main.setContentSize(600, 600);
-        auto *bar = new QMenuBar;
+        auto *bar = new QMenuBar(&main);
         bar->addMenu(QStringLiteral("File"));
         main.setMenuBar(bar);
         main.move(100, 50);
@@ -560,7 +560,8 @@ private Q_SLOTS:
         TestWindow::CenterWindowToParent(&main, &editor);
         const QRect parent = main.frameGeometry();
         const QRect child = editor.frameGeometry();
-        QVERIFY(parent.height() > 600 + main.menuBar()->height() / 2);
+        QVERIFY2(bar->isVisible() && bar->height() > 0 && parent.height() >= 600 + bar->height(),
+                 qPrintable(QStringLiteral("bar %1, window %2").arg(bar->height()).arg(parent.height())));
         QCOMPARE(child.left() - parent.left(), parent.right() - child.right());
         QVERIFY2(std::abs((child.top() - parent.top()) - (parent.bottom() - child.bottom())) <= 1,
                  qPrintable(QStringLiteral("child top %1 bottom %2, parent top %3 bottom %4")
