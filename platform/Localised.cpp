@@ -44,7 +44,10 @@ QHash<QString, QString> readTable(const QString &code)
     QFile file(QDir(Localised::translationsFolder()).filePath(code + QStringLiteral(".json")));
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTranslationFileSize)
         return table;
-    const QByteArray bytes = file.read(kMaxTranslationFileSize + 1);
+    // As much as the file holds, and one byte more to see that it grew past
+    // the limit meanwhile: a buffer of the largest size allowed, for every
+    // file, would cost more than the reading.
+    const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxTranslationFileSize)
         return table;
     QJsonParseError error{};

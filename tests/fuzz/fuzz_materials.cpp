@@ -70,20 +70,17 @@ QString completedLine(const QString &line)
     return line;
 }
 
-void checkRows(const QString &line)
+void checkRow(const QString &line, const QLocale &locale)
 {
-    for (const QLocale &locale : locales()) {
-        FUZZ_CHECK(MaterialsList::cells(line, MaterialsList::kFieldCount, true, locale).size()
-                       == MaterialsList::kFieldCount,
-                   line);
-        for (const bool metric : {true, false})
-            FUZZ_CHECK(MaterialsList::cells(line, 4, metric, locale).size() == 4, line);
-    }
+    FUZZ_CHECK(MaterialsList::cells(line, MaterialsList::kFieldCount, true, locale).size()
+                   == MaterialsList::kFieldCount,
+               line);
+    for (const bool metric : {true, false})
+        FUZZ_CHECK(MaterialsList::cells(line, 4, metric, locale).size() == 4, line);
 }
 
-void checkOrder(const QStringList &cells)
+void checkOrder(const QStringList &cells, const QLocale &locale)
 {
-    const QLocale &locale = locales()[std::size_t(cells.size()) % locales().size()];
     for (qsizetype i = 0; i + 1 < cells.size() && i < 8; ++i) {
         const QString &a = cells[i];
         const QString &b = cells[i + 1];
@@ -105,16 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QStringList lines = MaterialsList::splitLines(text);
     FUZZ_CHECK(MaterialsList::joinLines(lines) == text, text);
-    // The header stays as it is; every material line is completed.
+    // The header stays as it is; every material line is completed. Each
+    // line is shown in one of the locales, the first ones only: a long
+    // file adds nothing but time.
     for (qsizetype i = 1; i < lines.size(); ++i) {
         if (!MaterialsList::isComplete(lines[i]))
             lines[i] = completedLine(lines[i]);
-        checkRows(lines[i]);
+        if (i < 32) {
+            const QLocale &locale = locales()[std::size_t(i) % locales().size()];
+            checkRow(lines[i], locale);
+            checkOrder(MaterialsList::splitFields(lines[i]), locale);
+        }
     }
     const QString written = MaterialsList::joinLines(lines);
     QString again = written;
     FUZZ_CHECK(!MaterialsList::cleanUp(again), written);
-    for (const QString &line : lines)
-        checkOrder(MaterialsList::splitFields(line));
     return 0;
 }

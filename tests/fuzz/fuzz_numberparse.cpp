@@ -64,6 +64,8 @@ std::optional<double> referenceLocaleNumber(const QString &typed, const QLocale 
     QString text = typed.trimmed();
     text.replace(decimal, QStringLiteral("."));
     text.replace(locale.negativeSign(), QStringLiteral("-"));
+    // Qt takes the minus sign of typesetting in every locale.
+    text.replace(QChar(0x2212), QLatin1Char('-'));
     text.replace(locale.positiveSign(), QStringLiteral("+"));
     if (text.startsWith(QLatin1Char('+')) && text.size() > 1 && text[1] != QLatin1Char('-'))
         text.remove(0, 1);

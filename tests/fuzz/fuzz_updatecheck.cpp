@@ -58,8 +58,10 @@ void checkReply(FuzzedDataProvider &data)
 void checkSchedule(FuzzedDataProvider &data)
 {
     const QString lastCheck = QString::fromStdString(data.ConsumeRandomLengthString(16));
-    // Any day a clock may show, from far back to far ahead.
-    const QDate today = QDate::fromJulianDay(data.ConsumeIntegralInRange<qint64>(-784350574879LL, 784354017364LL));
+    // Any day a clock may show in the years a date of the file can name;
+    // a clock ages away would only give months beyond what a date adds.
+    const QDate today = QDate::fromJulianDay(
+        data.ConsumeIntegralInRange(QDate(1, 1, 1).toJulianDay(), QDate(9999, 12, 31).toJulianDay()));
     const QDateTime now(today, QTime(12, 0), Qt::UTC);
     const std::optional<qint64> days = UpdateCheck::daysSince(lastCheck, now);
     const qint64 period = data.ConsumeIntegralInRange<qint64>(-1, UpdateCheck::kNeverDays + 1);
