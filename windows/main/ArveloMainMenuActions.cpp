@@ -1,5 +1,8 @@
 #include "windows/main/ArveloMain.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 // The menu actions of the Help menu, of the Settings items Save on Exit,
 // CHM Viewer Installed and the update period, of the Edit menu and of the
 // hinge files (bound by AddMenuHandlers). The unit and language actions
@@ -17,6 +20,7 @@ bool ArveloMain::hlpFullHelp_Action()
 
 bool ArveloMain::MyEditCopy_Action()
 {
+    QGuiApplication::clipboard()->setText(Design4DocText());
     return true;
 }
 
