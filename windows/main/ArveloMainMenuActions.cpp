@@ -26,11 +26,13 @@ bool ArveloMain::MyEditCopy_Action()
 
 bool ArveloMain::FileSaveConfig_Action()
 {
+    SaveFlexure();
     return true;
 }
 
 bool ArveloMain::FileLoadConfig_Action()
 {
+    LoadFlexure();
     return true;
 }
 

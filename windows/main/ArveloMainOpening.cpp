@@ -15,6 +15,7 @@
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/dialogs/FirstTimeStandIn.h"
+#include "windows/main/HeldInput.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -57,38 +58,6 @@ bool isOutOfSight(qint64 left, qint64 top, const QSize &size, const QList<QRect>
     }
     return true;
 }
-
-// The eight input values and the material row as the settings object holds
-// them, with its JSON object, to be put back when the closing cannot take
-// the fields' values.
-struct HeldInput
-{
-    explicit HeldInput(const MySettings &settings)
-        : data(settings.Data)
-        , texts{settings.D1, settings.D2, settings.Height, settings.Length,
-                settings.Thickness, settings.dZ, settings.Emod, settings.MaxStress}
-        , selectedMaterial(settings.SelectedMaterial)
-    {
-    }
-
-    void restore(MySettings &settings) const
-    {
-        settings.Data = data;
-        settings.D1 = texts.at(0);
-        settings.D2 = texts.at(1);
-        settings.Height = texts.at(2);
-        settings.Length = texts.at(3);
-        settings.Thickness = texts.at(4);
-        settings.dZ = texts.at(5);
-        settings.Emod = texts.at(6);
-        settings.MaxStress = texts.at(7);
-        settings.SelectedMaterial = selectedMaterial;
-    }
-
-    QJsonObject data;
-    QStringList texts;
-    qint64 selectedMaterial;
-};
 
 } // namespace
 
