@@ -2,9 +2,11 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "windows/main/ArveloMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -12,28 +14,43 @@
 
 #include <memory>
 
-// The main window as the program opens it, in the test's own home folder:
-// settings file, materials list and all.
+// The settings file of the test's own home folder, and a main window opened
+// from it as the program opens its own.
+namespace OpenedMainWindow {
 
-inline QString settingsFolder()
+inline QString settingsPath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("Arvelo"));
+        .filePath(QStringLiteral("Arvelo/Arvelo.ini"));
 }
 
-inline QString settingsPath(const QString &name = QStringLiteral("Arvelo.ini"))
+inline void putSettings(const QJsonObject &settings)
 {
-    return QDir(settingsFolder()).filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).path()));
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray bytes = QJsonDocument(settings).toJson();
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
+inline QJsonObject storedSettings()
+{
+    QFile file(settingsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// Writes the bytes as the whole file, making its folder.
 inline void putBytes(const QString &path, const QByteArray &bytes)
 {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// The whole file; empty when it cannot be read.
 inline QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
@@ -42,29 +59,39 @@ inline QByteArray bytesOf(const QString &path)
     return file.readAll();
 }
 
-inline void putSettings(const QJsonObject &settings)
+// A settings file of a later start, English and SI, saving at exit on, the
+// last update check on the fake machine's day (2024-03-15) and monthly.
+inline QJsonObject laterStart()
 {
-    putBytes(settingsPath(), QJsonDocument(settings).toJson());
+    return QJsonObject{
+        {QStringLiteral("Language"), QStringLiteral("en")},
+        {QStringLiteral("FirstStart"), false},
+        {QStringLiteral("SettingsSaveAtExit"), true},
+        {QStringLiteral("Metric"), true},
+        {QStringLiteral("LastCheckForUpdate"), QStringLiteral("2024-03-15")},
+        {QStringLiteral("UpdateCheckPeriod"), 30},
+        {QStringLiteral("D1"), 7},
+        {QStringLiteral("D2"), 6},
+        {QStringLiteral("Height"), 0.5},
+        {QStringLiteral("Length"), 30},
+        {QStringLiteral("Thickness"), 20},
+        {QStringLiteral("dZ"), 0.25},
+        {QStringLiteral("Emod"), 210},
+        {QStringLiteral("MaxStress"), 315},
+        {QStringLiteral("SelectedMaterial"), -1},
+        {QStringLiteral("WindowLeft"), 300},
+        {QStringLiteral("WindowTop"), 200},
+    };
 }
 
-// Settings of a later start: English, the unit system given, saving at exit
-// off, nothing typed yet.
-inline QJsonObject laterStart(bool metric)
+// Builds a window and opens it; the application object holds its menu
+// bar, as after start-up.
+inline std::unique_ptr<ArveloMain> open()
 {
-    return QJsonObject{{QStringLiteral("Language"), QStringLiteral("en")},
-                       {QStringLiteral("FirstStart"), false},
-                       {QStringLiteral("SettingsSaveAtExit"), false},
-                       {QStringLiteral("Metric"), metric},
-                       {QStringLiteral("UpdateCheckPeriod"), 99999}};
-}
-
-// Builds a window of the class given and opens it as the program does; the
-// application object holds its menu bar, as after start-up.
-template <typename Window>
-std::unique_ptr<Window> openWindow()
-{
-    auto window = std::make_unique<Window>();
+    auto window = std::make_unique<ArveloMain>();
     App::instance()->setMenuBar(qobject_cast<MainMenuBar *>(window->menuBar()));
     window->Event_Opening();
     return window;
 }
+
+} // namespace OpenedMainWindow

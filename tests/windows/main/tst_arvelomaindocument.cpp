@@ -27,8 +27,11 @@ private:
 
     std::unique_ptr<ArveloMain> openIn(bool metric)
     {
-        putSettings(laterStart(metric));
-        return openWindow<ArveloMain>();
+        QJsonObject settings = OpenedMainWindow::laterStart();
+        settings.insert(QStringLiteral("Metric"), metric);
+        settings.insert(QStringLiteral("SettingsSaveAtExit"), false);
+        OpenedMainWindow::putSettings(settings);
+        return OpenedMainWindow::open();
     }
 
     static void loadExampleAndCalculate(ArveloMain &w)
@@ -147,7 +150,7 @@ private Q_SLOTS:
     void headerInTheDefaultLanguage()
     {
         QTemporaryDir translations;
-        putBytes(QDir(translations.path()).filePath(QStringLiteral("de.json")),
+        OpenedMainWindow::putBytes(QDir(translations.path()).filePath(QStringLiteral("de.json")),
                  QJsonDocument(QJsonObject{{QStringLiteral("ArveloMain.kDesign"), QStringLiteral("Entwurf: ")},
                                            {QStringLiteral("MyBaseWindow.kResults"), QStringLiteral("Ergebnisse")},
                                            {QStringLiteral("ArveloMain.kForce"), QStringLiteral("Kraft")}})

@@ -48,7 +48,7 @@ char *toString(const Shown &shown)
 
 QJsonObject jsonOf(const QString &path)
 {
-    return QJsonDocument::fromJson(bytesOf(path)).object();
+    return QJsonDocument::fromJson(OpenedMainWindow::bytesOf(path)).object();
 }
 
 } // namespace
@@ -65,8 +65,11 @@ private:
 
     static std::unique_ptr<ArveloMain> openIn(bool metric)
     {
-        putSettings(laterStart(metric));
-        return openWindow<ArveloMain>();
+        QJsonObject settings = OpenedMainWindow::laterStart();
+        settings.insert(QStringLiteral("Metric"), metric);
+        settings.insert(QStringLiteral("SettingsSaveAtExit"), false);
+        OpenedMainWindow::putSettings(settings);
+        return OpenedMainWindow::open();
     }
 
     // The example, calculated: the results show and Calculate is off.
@@ -144,13 +147,15 @@ private Q_SLOTS:
             auto w = openIn(true);
             QVERIFY(!w->SettingsSaveAtExit()->isChecked());
             w->cmdLoadExample()->click();
+            w->txtD1()->setText(QStringLiteral("8.5"));
+            w->txtT()->setText(QStringLiteral("21"));
             save(*w, pathOf(QStringLiteral("hinge.json")));
             w->txtD1()->setText(QStringLiteral("9"));
             w->close();
         }
-        const QJsonObject settings = jsonOf(settingsPath());
-        QCOMPARE(settings.value(QStringLiteral("D1")), QJsonValue(7));
-        QCOMPARE(settings.value(QStringLiteral("Thickness")), QJsonValue(20));
+        const QJsonObject settings = jsonOf(OpenedMainWindow::settingsPath());
+        QCOMPARE(settings.value(QStringLiteral("D1")), QJsonValue(8.5));
+        QCOMPARE(settings.value(QStringLiteral("Thickness")), QJsonValue(21));
     }
 
     void cancelledSave()
@@ -183,9 +188,10 @@ private Q_SLOTS:
             QVERIFY(isReportOf(dialogs.shown().at(0), QStringLiteral("ArveloMain.NewSettingsData"), 0));
         }
         w->close();
-        const QJsonObject settings = jsonOf(settingsPath());
-        QVERIFY(!settings.contains(QStringLiteral("D1")) || settings.value(QStringLiteral("D1")) == QJsonValue(0));
-        QCOMPARE(settings.value(QStringLiteral("D2")), QJsonValue(0));
+        const QJsonObject settings = jsonOf(OpenedMainWindow::settingsPath());
+        QCOMPARE(settings.value(QStringLiteral("D1")), QJsonValue(7));
+        QCOMPARE(settings.value(QStringLiteral("D2")), QJsonValue(6));
+        QCOMPARE(settings.value(QStringLiteral("SelectedMaterial")), QJsonValue(-1));
     }
 
     // A write that fails says so, and nothing else follows.
@@ -194,13 +200,13 @@ private Q_SLOTS:
         auto w = openIn(true);
         w->cmdLoadExample()->click();
         // A file stands where the folder should be.
-        putBytes(pathOf(QStringLiteral("folder")), QByteArray("x"));
+        OpenedMainWindow::putBytes(pathOf(QStringLiteral("folder")), QByteArray("x"));
         ScriptedDialogs dialogs;
         dialogs.chooseFile(pathOf(QStringLiteral("folder/hinge.json"))).click(kReportCancel);
         w->FileSaveConfig()->trigger();
         QCOMPARE(dialogs.shown().size(), 2);
         QVERIFY(isReportOf(dialogs.shown().at(1), QStringLiteral("RWfiles.SaveFile"), 0));
-        QCOMPARE(bytesOf(pathOf(QStringLiteral("folder"))), QByteArray("x"));
+        QCOMPARE(OpenedMainWindow::bytesOf(pathOf(QStringLiteral("folder"))), QByteArray("x"));
     }
 
     // Cancelling the open dialog changes no field, not even a field whose
@@ -267,7 +273,7 @@ private Q_SLOTS:
         expected.texts[0] = d1;
 
         const QString path = pathOf(QStringLiteral("hinge.json"));
-        putBytes(path, bytes);
+        OpenedMainWindow::putBytes(path, bytes);
         ScriptedDialogs dialogs;
         dialogs.chooseFile(path);
         if (reportPosition >= 0)
@@ -296,19 +302,19 @@ private Q_SLOTS:
         QVERIFY(list->rowCount() > 2);
         const QString path = pathOf(QStringLiteral("hinge.json"));
 
-        putBytes(path, R"({"SelectedMaterial": 2, "Emod": 123.5})");
+        OpenedMainWindow::putBytes(path, R"({"SelectedMaterial": 2, "Emod": 123.5})");
         load(*w, path);
         QCOMPARE(list->selectedRow(), 2);
         QCOMPARE(w->txtEmod()->text(), QStringLiteral("123.5"));
         QCOMPARE(w->txtMaxS()->text(), list->cellText(2, 3));
 
-        putBytes(path, R"({"SelectedMaterial": 99, "MaxStress": 5})");
+        OpenedMainWindow::putBytes(path, R"({"SelectedMaterial": 99, "MaxStress": 5})");
         load(*w, path);
         QCOMPARE(list->selectedRow(), 2);
         QCOMPARE(w->txtEmod()->text(), QStringLiteral("123.5"));
         QCOMPARE(w->txtMaxS()->text(), QStringLiteral("5"));
 
-        putBytes(path, R"({"SelectedMaterial": -1})");
+        OpenedMainWindow::putBytes(path, R"({"SelectedMaterial": -1})");
         load(*w, path);
         QCOMPARE(list->selectedRow(), -1);
         QCOMPARE(w->txtMaxS()->text(), QStringLiteral("5"));
