@@ -179,7 +179,8 @@ private Q_SLOTS:
     {
         auto w = openIn(true);
         w->cmdLoadExample()->click();
-        w->txtD2()->setText(QString());
+        // No number in any locale (the key filter keeps it from the keyboard).
+        w->txtD2()->setText(QStringLiteral("1.2.3"));
         {
             ScriptedDialogs dialogs;
             dialogs.click(kReportCancel);
