@@ -73,7 +73,8 @@ QString resultsBlock(const Shown &shown, const Labels &labels)
 QString footer(const QString &latestVersion)
 {
     return QStringLiteral("- - - - - - - - - - - - - - - - -") + kLineEnd + kLineEnd + latestVersion + kLineEnd
-        + QString(Maker::kCopyrightLine) + kLineEnd
+        + QStringLiteral("Copyright (c) ") + QString(Maker::kCopyrightYears) + kBlank
+        + QString(Maker::kCopyrightHolder) + kLineEnd
         + QString(Maker::kWebHost) + kLineEnd + kBlank;
 }
 

@@ -15,11 +15,10 @@ inline constexpr QLatin1String kContactFirstName("Robin");
 inline constexpr QLatin1String kWebDomain("example.org");
 // The web host named in the main window's web icon tooltip.
 inline constexpr QLatin1String kWebHost("www.example.org");
-// The About box's copyright line: "Copyright: <holder> <years>".
+// The About box's copyright line: "Copyright: <holder> <years>"; the
+// document's: "Copyright (c) <years> <holder>".
 inline constexpr QLatin1String kCopyrightHolder("Example Org");
 inline constexpr QLatin1String kCopyrightYears("2019-2026");
-// The copyright line of the document of a hinge.
-inline constexpr QLatin1String kCopyrightLine("Copyright (c) the maker of Arvelo");
 // The footer line of the main window.
 inline constexpr QLatin1String kFooterLine("Arvelo - a calculator for flexure hinges");
 

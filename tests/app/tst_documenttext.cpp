@@ -81,7 +81,7 @@ private slots:
             "- - - - - - - - - - - - - - - - -\r\n"
             "\r\n"
             "Arvelo - 9.8.7 \r\n"
-            "Copyright (c) the maker of Arvelo\r\n"
+            "Copyright (c) 2019-2026 Example Org\r\n"
             "www.example.org\r\n"
             " ");
         QCOMPARE(DocumentText::create(shown, germanLabels(), QDate(2024, 3, 5), QStringLiteral("Arvelo - 9.8.7 ")),

@@ -86,7 +86,7 @@ private Q_SLOTS:
             "- - - - - - - - - - - - - - - - -\r\n"
             "\r\n"
             "Arvelo - 2.2.0 \r\n"
-            "Copyright (c) the maker of Arvelo\r\n"
+            "Copyright (c) 2019-2026 Example Org\r\n"
             "www.example.org\r\n"
             " ");
         QCOMPARE(w->Design4DocText(), expected);
