@@ -252,6 +252,9 @@ private Q_SLOTS:
         QTest::newRow("negative") << QByteArray(R"({"D1": -7})") << QStringLiteral("-7") << qint64(-1);
         QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF{\"D1\": 7.5}") << QStringLiteral("7.5")
                                                << qint64(-1);
+        QTest::newRow("UTF-16 with byte-order mark")
+            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(u"{\"D1\": 7.5}"), 22)
+            << QStringLiteral("7.5") << qint64(-1);
         QTest::newRow("Windows-1252 text")
             << QByteArray("{\"Language\": \"Fran\xE7" "ais \x80\", \"D1\": 7.5}") << QStringLiteral("7.5")
             << qint64(-1);
