@@ -9,29 +9,11 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
-#include <array>
 #include <cmath>
 
 namespace {
 
-enum class UnitKind { Dimension, YoungsModulus, Stress };
-
-struct FileInput
-{
-    const char *key;
-    UnitKind unit;
-};
-
-constexpr std::array<FileInput, 8> kInputs{{
-    {"D1", UnitKind::Dimension},
-    {"D2", UnitKind::Dimension},
-    {"Height", UnitKind::Dimension},
-    {"Length", UnitKind::Dimension},
-    {"Thickness", UnitKind::Dimension},
-    {"dZ", UnitKind::Dimension},
-    {"Emod", UnitKind::YoungsModulus},
-    {"MaxStress", UnitKind::Stress},
-}};
+using UnitKind = HingeInputTable::UnitKind;
 
 constexpr int kSignificantDigits = 6;
 
@@ -93,9 +75,8 @@ Inputs inputs(const QJsonDocument &document, bool metric, qint64 materialRows, c
     const bool convert = fileMetric.isBool() && fileMetric.toBool() != metric;
 
     Inputs inputs;
-    for (const FileInput &input : kInputs) {
-        const QString key = QString::fromLatin1(input.key);
-        std::optional<double> value = numberOf(file.value(key));
+    for (const HingeInputTable::Entry &input : HingeInputTable::all()) {
+        std::optional<double> value = numberOf(file.value(input.settingsKey));
         if (value && convert) {
             value = roundedToSignificantDigits(*value * siPerUnit(input.unit, !metric) / siPerUnit(input.unit, metric));
             // Beyond the range of numbers in the other unit.
@@ -103,7 +84,8 @@ Inputs inputs(const QJsonDocument &document, bool metric, qint64 materialRows, c
                 value.reset();
         }
         if (value)
-            inputs.texts.insert(key, NumberFormat::format(*value, QStringLiteral("0.#######"), locale));
+            inputs.texts.at(static_cast<std::size_t>(input.input)) =
+                NumberFormat::format(*value, QStringLiteral("0.#######"), locale);
     }
 
     const std::optional<double> row = numberOf(file.value(QStringLiteral("SelectedMaterial")));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/HingeInputTable.h"
+
 #include <QJsonDocument>
 #include <QLocale>
-#include <QMap>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // Reading a hinge file: the settings object's JSON, of which loading takes
@@ -22,12 +24,17 @@ namespace HingeFile {
 // What a hinge file gives the window.
 struct Inputs
 {
-    // By settings key ("D1", "Height", "Emod", ...), the text for the
-    // field in the locale: a number by the pattern "0.#######".
-    QMap<QString, QString> texts;
+    // By input, the text for its field in the locale, a number by the
+    // pattern "0.#######"; none where the file holds no value.
+    std::array<std::optional<QString>, HingeInputTable::kCount> texts;
     // The material row, when the file holds a whole number from -1 (none)
     // to the last row of the list.
     std::optional<qint64> selectedMaterial;
+
+    const std::optional<QString> &text(HingeInputTable::Input input) const
+    {
+        return texts.at(static_cast<std::size_t>(input));
+    }
 };
 
 // The file's text as JSON; JSONException when it is not JSON.

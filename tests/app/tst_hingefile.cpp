@@ -7,6 +7,17 @@ namespace {
 
 using Texts = QMap<QString, QString>;
 
+// The texts a file gives, by settings key.
+Texts textsOf(const HingeFile::Inputs &inputs)
+{
+    Texts texts;
+    for (const HingeInputTable::Entry &input : HingeInputTable::all()) {
+        if (const std::optional<QString> &text = inputs.text(input.input))
+            texts.insert(QString(input.settingsKey), *text);
+    }
+    return texts;
+}
+
 HingeFile::Inputs read(const QByteArray &json, bool metric, qint64 rows = 5,
                        const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates))
 {
@@ -65,14 +76,14 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(bool, metric);
         QFETCH(Texts, texts);
-        QCOMPARE(read(json, metric).texts, texts);
+        QCOMPARE(textsOf(read(json, metric)), texts);
     }
 
     void inTheLocale()
     {
         const HingeFile::Inputs inputs =
             read(R"({"Metric": false, "D1": 7.5, "D2": 275})", false, 5, QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(inputs.texts, (Texts{{"D1", "7,5"}, {"D2", "275"}}));
+        QCOMPARE(textsOf(inputs), (Texts{{"D1", "7,5"}, {"D2", "275"}}));
     }
 
     void materialRow_data()

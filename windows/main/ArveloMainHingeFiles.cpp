@@ -3,9 +3,7 @@
 #include "app/Globals.h"
 #include "app/HingeFile.h"
 #include "app/MySettings.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "model/NumTextFieldWithUnit.h"
 #include "platform/Exceptions.h"
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/main/HeldInput.h"
@@ -13,7 +11,6 @@
 #include <QLineEdit>
 
 #include <optional>
-#include <utility>
 
 // Saving the current hinge to a file and loading one.
 //
@@ -24,11 +21,10 @@
 namespace {
 
 // Puts the file's text into the field; a value the file lacks leaves it.
-void loadInto(QLineEdit *field, const HingeFile::Inputs &inputs, const char *key)
+void loadInto(QLineEdit *field, const HingeFile::Inputs &inputs, HingeInputTable::Input input)
 {
-    const auto found = inputs.texts.constFind(QString::fromLatin1(key));
-    if (found != inputs.texts.constEnd())
-        field->setText(*found);
+    if (const std::optional<QString> &text = inputs.text(input))
+        field->setText(*text);
 }
 
 } // namespace
@@ -46,17 +42,14 @@ void ArveloMain::LoadFlexure()
         position = 10;
         MyDesktopListBox *list = lstMat();
         const HingeFile::Inputs inputs = HingeFile::inputs(document, isMetric, list->rowCount());
-        const std::pair<QLineEdit *, const char *> dimensions[] = {
-            {txtD1(), "D1"}, {txtD2(), "D2"},     {txtDZ(), "dZ"},
-            {txtH(), "Height"}, {txtL(), "Length"}, {txtT(), "Thickness"},
-        };
-        for (const auto &[field, key] : dimensions)
-            loadInto(field, inputs, key);
+        using Input = HingeInputTable::Input;
+        for (const Input input : {Input::D1, Input::D2, Input::dZ, Input::Height, Input::Length, Input::Thickness})
+            loadInto(inputField(input), inputs, input);
         position = 20;
         if (inputs.selectedMaterial)
             list->setSelectedRow(*inputs.selectedMaterial);
-        loadInto(txtEmod(), inputs, "Emod");
-        loadInto(txtMaxS(), inputs, "MaxStress");
+        loadInto(inputField(Input::Emod), inputs, Input::Emod);
+        loadInto(inputField(Input::MaxStress), inputs, Input::MaxStress);
         // A loaded hinge waits for its calculation, even where every field
         // already held the file's value.
         ShowNilResult();
