@@ -1,0 +1,109 @@
+// A hinge file of any bytes, read as the open dialog reads it, into the
+// texts of the input fields, for either unit system, any length of the
+// materials list and several locales.
+//
+// Only a file that is JSON but no object fails with an error of its own;
+// every text given reads back in the locale as a finite number, within half
+// a unit of the seventh decimal from the file's value when no conversion
+// lies between; a value the file does not give as a number gives no text;
+// the material row is a whole row of the list, or none.
+
+#include "app/HingeFile.h"
+#include "app/HingeInputTable.h"
+#include "app/TextFile.h"
+#include "platform/Exceptions.h"
+#include "platform/NumberParse.h"
+
+#include "fuzz/FuzzCheck.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLocale>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+const std::array<QLocale, 3> &locales()
+{
+    static const std::array<QLocale, 3> all{QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                                            QLocale(QLocale::French, QLocale::France)};
+    return all;
+}
+
+// The file's value as a number: a JSON number, or a text that is one
+// point-decimal number; finite only.
+std::optional<double> fileNumber(const QJsonValue &value)
+{
+    double number = 0;
+    if (value.isDouble())
+        number = value.toDouble();
+    else if (value.isString() && NumberParse::isPointNumber(value.toString()))
+        number = NumberParse::readPointNumber(value.toString());
+    else
+        return std::nullopt;
+    return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
+{
+    FuzzedDataProvider data(bytes, size);
+    const bool metric = data.ConsumeBool();
+    const auto rows = data.ConsumeIntegralInRange<qint64>(0, 40);
+    const QLocale &locale = locales()[data.ConsumeIntegralInRange<std::size_t>(0, locales().size() - 1)];
+    const std::string raw = data.ConsumeRemainingBytesAsString();
+    const QString text = TextFile::decode(QByteArray(raw.data(), qsizetype(raw.size())));
+
+    QJsonDocument document;
+    try {
+        document = HingeFile::parse(text);
+    } catch (const JSONException &) {
+        return 0;
+    }
+    HingeFile::Inputs inputs;
+    try {
+        inputs = HingeFile::inputs(document, metric, rows, locale);
+    } catch (const JSONException &) {
+        FUZZ_CHECK(!document.isObject(), text);
+        return 0;
+    }
+    FUZZ_CHECK(document.isObject(), text);
+    const QJsonObject file = document.object();
+    const QJsonValue fileMetric = file.value(QStringLiteral("Metric"));
+    const bool converted = fileMetric.isBool() && fileMetric.toBool() != metric;
+
+    for (const HingeInputTable::Entry &entry : HingeInputTable::all()) {
+        const std::optional<QString> &shown = inputs.text(entry.input);
+        const std::optional<double> given = fileNumber(file.value(entry.settingsKey));
+        const QString detail = QString(entry.settingsKey) + QStringLiteral(" in ") + text;
+        if (!given) {
+            FUZZ_CHECK(!shown, detail);
+            continue;
+        }
+        if (!converted)
+            FUZZ_CHECK(shown.has_value(), detail);
+        if (!shown)
+            continue;
+        double read = 0;
+        FUZZ_CHECK(NumberParse::tryParseLocaleNumber(*shown, read, locale),
+                   *shown + QStringLiteral(" for ") + detail);
+        if (!converted)
+            FUZZ_CHECK(std::abs(read - *given) <= 0.5e-7 * (1 + 1e-9) + std::abs(*given) * 1e-15,
+                       *shown + QStringLiteral(" for ") + detail);
+    }
+
+    const std::optional<double> row = fileNumber(file.value(QStringLiteral("SelectedMaterial")));
+    const bool wholeRow = row && *row == std::floor(*row) && *row >= -1 && *row < double(rows);
+    FUZZ_CHECK(inputs.selectedMaterial.has_value() == wholeRow, text);
+    if (wholeRow)
+        FUZZ_CHECK(double(*inputs.selectedMaterial) == *row, text);
+    return 0;
+}
