@@ -2,7 +2,7 @@
 
 #include "model/HingeInputs.h"
 #include "windows/base/MyBaseWindow.h"
-#include "windows/main/ControlRegistry.h"
+#include "windows/base/ControlRegistry.h"
 
 #include <QMap>
 #include <QString>
@@ -28,10 +28,7 @@ class ResultTextFieldStress;
 class UrlConnection;
 class theHinge;
 
-namespace MainWindowControls {
-struct Control;
-struct Handler;
-} // namespace MainWindowControls
+class ControlFactory;
 
 // The program's main window: the materials list with the Young's modulus
 // and maximum stress, the hinge's dimensions, the results of one hinge, and
@@ -431,15 +428,8 @@ private:
     // has no menu bar or the bar no such item.
     QAction *menuItem(const QString &name) const;
 
-    // Makes, registers, colours, designs and binds one control.
-    void createStage(int stage);
-    void createControl(const MainWindowControls::Control &row);
-    QObject *makeControl(const MainWindowControls::Control &row);
-    void setCodeProperties(const MainWindowControls::Control &row);
-    void setDesignProperties(const MainWindowControls::Control &row);
-    void bindHandler(const MainWindowControls::Control &row, const MainWindowControls::Handler &handler);
-    // After the last stage: the Tab key's order.
-    void applyTabOrder();
+    // The creation procedure over this window's table and handlers.
+    ControlFactory factory();
 
     ControlRegistry m_controls;
 };

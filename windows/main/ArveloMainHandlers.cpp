@@ -10,6 +10,7 @@
 #include "windows/base/Canvas.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/MyDesktopListBox.h"
+#include "windows/base/ScreenPlacement.h"
 #include "windows/material_editor/EditMaterial.h"
 
 #include <QLocale>
@@ -112,7 +113,14 @@ void ArveloMain::cmdMaterial_Pressed(QPushButton *)
     try {
         // Nothing is calculated behind the editor's back.
         bDoCalculations = false;
-        CenterWindowToParent(this, EditMaterial::instance());
+        EditMaterial *editor = EditMaterial::instance();
+        CenterWindowToParent(this, editor);
+        // Wholly on the screen, moved no more than needed: centred on a main
+        // window near an edge, the wider editor would reach past it.
+        const QRect centred(QPoint(int(editor->Left()), int(editor->Top())), editor->size());
+        const QPoint kept = ScreenPlacement::keptOnScreen(centred, Machine::current().screenGeometries());
+        editor->setLeft(kept.x());
+        editor->setTop(kept.y());
         EditMaterial::instance()->ShowModal();
         position = 20;
         activateWindow();

@@ -205,6 +205,7 @@ private Q_SLOTS:
     // editor at every opening.
     void materialButton()
     {
+        FakeMachine machine;
         ScriptedWindows windows;
         ArveloMain window;
         ArveloMainTestAccess::open(window, true);
@@ -238,6 +239,34 @@ private Q_SLOTS:
         });
         window.cmdMaterial()->click();
         QVERIFY(anotherEditor);
+    }
+
+    // Centred on the main window, the wider editor is moved just enough to
+    // lie wholly on the screen.
+    void materialButtonKeepsTheEditorOnScreen_data()
+    {
+        QTest::addColumn<QPoint>("mainAt");
+        QTest::addColumn<QPoint>("editorAt");
+        QTest::newRow("room around") << QPoint(300, 200) << QPoint(217, 340);
+        QTest::newRow("left edge") << QPoint(0, 200) << QPoint(0, 340);
+        QTest::newRow("right edge") << QPoint(1920 - 600, 200) << QPoint(1920 - 766, 340);
+        QTest::newRow("low") << QPoint(300, 900) << QPoint(217, 1080 - 376);
+    }
+
+    void materialButtonKeepsTheEditorOnScreen()
+    {
+        QFETCH(QPoint, mainAt);
+        QFETCH(QPoint, editorAt);
+        FakeMachine machine;
+        ScriptedWindows windows;
+        ArveloMain window;
+        ArveloMainTestAccess::open(window, true);
+        window.setLeft(mainAt.x());
+        window.setTop(mainAt.y());
+        QPoint shownAt;
+        windows.answer([&](QWidget &editor) { shownAt = editor.pos(); });
+        window.cmdMaterial()->click();
+        QCOMPARE(shownAt, editorAt);
     }
 
     // A failure while the editor is shown is reported at position 0, and

@@ -12,7 +12,7 @@
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/main/ArveloMain.h"
 #include "windows/main/ArveloMainTexts.h"
-#include "windows/main/ControlSetLabel.h"
+#include "windows/base/ControlSetLabel.h"
 #include "windows/main/MainWindowControls.h"
 
 #include <QDir>
