@@ -43,19 +43,12 @@ struct Row
     constexpr Row hidden() const { return with(&Control::visible, false); }
     constexpr Row multiline() const { return with(&Control::multiline, true); }
     constexpr Row tabStop(bool stop) const { return with(&Control::tabStop, stop); }
-    constexpr Row transparent() const { return with(&Control::transparent, true); }
     constexpr Row takesFocus(bool takes) const { return with(&Control::takesFocus, takes); }
-    constexpr Row focusRing(bool ring) const { return with(&Control::focusRing, ring); }
     constexpr Row picture(Picture picture) const { return with(&Control::picture, picture); }
     constexpr Row disabled() const { return with(&Control::enabled, false); }
-    // The button Enter and Escape press.
-    constexpr Row defaultAndCancel() const { return with(&Control::defaultButton, true).with(&Control::cancelButton, true); }
-    constexpr Row verifyCertificates() const { return with(&Control::verifyCertificates, true); }
+    // The button Enter presses where the focused control does not take it.
+    constexpr Row defaultButton() const { return with(&Control::defaultButton, true); }
     constexpr Row list(ListDesign design) const { return with(&Control::list, std::optional<ListDesign>(design)); }
-    constexpr Row colouredButton(ColouredButtonDesign design) const
-    {
-        return with(&Control::colouredButton, std::optional<ColouredButtonDesign>(design));
-    }
 
     constexpr Row on(Event event, std::string_view operation) const
     {
@@ -117,7 +110,6 @@ constexpr Row textField(int number, std::string_view name, Kind kind, std::strin
 {
     Row row = control(number, name, -1, kind, parent, placement, tab, tabStop).text("").align(Alignment::Right);
     row.c.border = true;
-    row.c.focusRing = true;
     return row;
 }
 

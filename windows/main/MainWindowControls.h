@@ -22,7 +22,6 @@ using ControlDesign::AnchorBottom;
 using ControlDesign::AnchorLeft;
 using ControlDesign::AnchorRight;
 using ControlDesign::AnchorTop;
-using ControlDesign::ColouredButtonDesign;
 using ControlDesign::Control;
 using ControlDesign::Event;
 using ControlDesign::Font;
@@ -44,23 +43,14 @@ using ControlDesign::TextSource;
 // The window itself.
 struct WindowDesign
 {
-    int width = 600; // content area, below the menu bar
+    // The content area below the menu bar; the window keeps this size.
+    int width = 600;
     int height = 657;
-    int minWidth = 570;
-    int minHeight = 650;
-    int maxWidth = 800;
-    int maxHeight = 900;
-    int windowType = 0; // an ordinary top-level window with a title bar
     std::string_view title = "Arvelo";
+    // The buttons of its title bar.
     bool closeButton = true;
     bool minimiseButton = true;
     bool maximiseButton = false;
-    bool fullScreenButton = false;
-    bool resizable = false;
-    bool fullScreen = false;
-    int defaultPlacement = 2; // replaced by the position from the settings
-    bool visible = true;
-    bool paintsBackground = true;
     Rgb background{160, 190, 240};
 };
 

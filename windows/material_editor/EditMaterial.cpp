@@ -117,16 +117,22 @@ void EditMaterial::closeEvent(QCloseEvent *event)
     MyBaseWindow::closeEvent(event);
 }
 
-// Cancel is the default button: Enter that no control took presses it.
+// Enter that no control took presses the default button (Cancel).
 void EditMaterial::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Globals::guard(QStringLiteral("EditMaterial.KeyDown"), [&](qint64 &) { cmdCancel()->click(); });
-            event->accept();
-            return;
-        }
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        Globals::guard(QStringLiteral("EditMaterial.KeyDown"), [&](qint64 &) {
+            for (QPushButton *button : content()->findChildren<QPushButton *>()) {
+                if (button->isDefault() && button->isEnabled()) {
+                    button->click();
+                    break;
+                }
+            }
+        });
+        event->accept();
+        return;
     }
     MyBaseWindow::keyPressEvent(event);
 }

@@ -56,15 +56,13 @@ constexpr std::array<Control, kControlCount> kControls{{
         Row row = control(2, "lstMat", -1, Kind::MyDesktopListBox, "grpMaterial", at(18, 35, 730, 141, LTR), 7, true)
                       .on(Event::SelectionChanged, "lstMat_SelectionChanged")
                       .on(Event::RowComparison, "lstMat_RowComparison")
-                      .transparent()
-                      .focusRing(true)
                       .list(kList);
         row.c.border = true;
         return row;
     }(),
     button(3, "cmdCancel", at(627, 340, 130, 26, TR), 7, true, "cmdCancel_Pressed")
         .designText("MyBaseWindow.kCancel")
-        .defaultAndCancel(),
+        .defaultButton(),
     label(4, "lblName", {}, at(12, 197, 73, 20), 8).designText("MyBaseWindow.kName").align(Alignment::Right),
     label(5, "lblCode", {}, at(504, 197, 70, 20, TR), 9).designText("MyBaseWindow.kCode").align(Alignment::Right),
     nameField(6, "txtName", at(90, 196, 185, 22), 10, "txtName_KeyDown"),

@@ -18,7 +18,6 @@ struct WindowDesign
     int minHeight = 370;
     int maxWidth = 32000;
     int maxHeight = 32000;
-    bool resizable = true;
     bool minimiseButton = false;
     bool maximiseButton = false;
     ControlDesign::Rgb background{160, 190, 240};
