@@ -304,6 +304,10 @@ private:
     // A hinge file's text.
     QString NewSettingsData(bool forHingeFile);
     void LoadMaterialsToListbox();
+    // Reloads the list after the material editor wrote it, and selects the
+    // material of that name and code (running the selection's handling), or
+    // no row when the list no longer holds it.
+    void ReloadMaterialsSelecting(const QStringList &material);
     void LoadFlexure();
     void SaveFlexure();
     QString CreateDocumentText();

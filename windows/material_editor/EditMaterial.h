@@ -3,6 +3,7 @@
 #include "windows/base/ControlRegistry.h"
 #include "windows/base/MyBaseWindow.h"
 
+#include <QPersistentModelIndex>
 #include <QStringList>
 
 #include <optional>
@@ -95,6 +96,24 @@ private:
     void SetLanguageLabels(const QString &languageCode);
     void Initialize();
     void InitializeClasses();
+    // The common course of Add (false) and Change (true).
+    void ProcessInput(bool change);
+    // The six fields in the order of a row's cells.
+    QStringList inputFields() const;
+    QList<QStringList> listRows() const;
+    // The list's current index of the row selected last; none when no row
+    // was selected since opening or that row has gone.
+    std::optional<qsizetype> changedRow() const;
+    void NotifySuccess(bool change);
+    void ResetFields();
+    void ApplyAllChanges();
+    void CreateMaterialListToBeSaved();
+    // Replaces the rows by the built-in list of the interface language.
+    void fillWithDefaultList();
+    // Asks the question; true on the action button.
+    bool confirmed(const QString &question);
+    // A note or warning the user may silence until the editor next opens.
+    void tell(const QString &message, const QString &iconName);
     // Writes the counterpart's text when the changed field holds a value.
     static void convert(const QLineEdit *from, QLineEdit *to, bool toImperial);
 
@@ -162,6 +181,9 @@ private:
     // The six fields of the material being added or changed.
     QStringList sNewMatLine;
 
+    // The row of the latest selection, followed through sorting, adding and
+    // removing; invalid once that row has gone.
+    QPersistentModelIndex m_selectedMaterial;
     ControlRegistry m_controls;
     bool m_closed = false;
 };

@@ -103,6 +103,7 @@ void EditMaterial::lstMat_SelectionChanged(MyDesktopListBox *list)
         for (std::size_t column = 0; column < fields.size(); ++column)
             fields[column]->setText(list->cellText(list->selectedRow(), qint64(column)));
         iSelectedRow = list->selectedRow();
+        m_selectedMaterial = QPersistentModelIndex(list->model()->index(int(iSelectedRow), 0));
         cmdRemove()->setEnabled(true);
     } catch (...) {
         Globals::reportOrRethrow(QStringLiteral("EditMaterial.lstMat.SelectionChanged"), 0);

@@ -3,6 +3,7 @@
 #include "model/NumTextField.h"
 #include "support/FakeMachine.h"
 #include "support/ScriptedDialogs.h"
+#include "windows/material_editor/EditMaterialTesting.h"
 #include "windows/base/ControlSetLabel.h"
 #include "windows/base/ControlColours.h"
 #include "windows/base/FilteredTextField.h"
@@ -22,65 +23,7 @@
 
 #include <memory>
 
-class EditMaterialTestAccess
-{
-public:
-    // Built as the accessor builds it, not yet opened.
-    static std::unique_ptr<EditMaterial> build() { return std::unique_ptr<EditMaterial>(new EditMaterial); }
-    static void open(EditMaterial &editor) { editor.Event_Opening(); }
-    static qint64 selectedRow(const EditMaterial &editor) { return editor.iSelectedRow; }
-    static bool isMetric(const EditMaterial &editor) { return editor.isMetric; }
-    static QString &matData() { return EditMaterial::MatData; }
-    static qint64 controlCount(const EditMaterial &editor) { return editor.m_controls.count(); }
-    static QWidget *controlAt(const EditMaterial &editor, qint64 index)
-    {
-        return qobject_cast<QWidget *>(editor.m_controls.at(index));
-    }
-
-    // A control by name (and index), as the window registered it.
-    template <typename T = QWidget>
-    static T *control(const EditMaterial &editor, const QString &name, qint64 index = -1)
-    {
-        return editor.m_controls.get<T>(name, index);
-    }
-};
-
-using Access = EditMaterialTestAccess;
-
 namespace {
-
-const QString kHeader = QStringLiteral("Name,Code,Youngs modulus [Gpa],Maximum static stress [MPa],"
-                                       "Youngs modulus [ksi],Maximum static stress [psi],Do not remove this line!");
-
-QString materials(const QStringList &lines)
-{
-    return (QStringList{kHeader} + lines).join(QStringLiteral("\r\n"));
-}
-
-const QStringList kTwoMaterials{QStringLiteral("Steel,S235,210,235,30458,34084"),
-                                QStringLiteral("Aluminium,AlMg3,70.3,80,10196,11603")};
-
-QLineEdit *field(const EditMaterial &editor, const QString &name)
-{
-    return Access::control<QLineEdit>(editor, name);
-}
-
-QStringList sixFields(const EditMaterial &editor)
-{
-    QStringList texts;
-    for (const char *name : {"txtName", "txtCode", "txtEmod", "txtMaxS", "txtEmodImp", "txtMaxSImp"})
-        texts.append(field(editor, QString::fromLatin1(name))->text());
-    return texts;
-}
-
-qint64 rowOf(const MyDesktopListBox *list, const QString &name)
-{
-    for (qint64 row = 0; row < list->rowCount(); ++row) {
-        if (list->cellText(row, 0) == name)
-            return row;
-    }
-    return -1;
-}
 
 QRect inWindow(const EditMaterial &editor, const QWidget *control)
 {
@@ -118,34 +61,17 @@ private:
         file.write(text.toUtf8());
     }
 
-    // The editor as the accessor opens it, over the shared materials text.
-    std::unique_ptr<EditMaterial> opened(bool metric, const QStringList &lines = kTwoMaterials)
-    {
-        MySettings::getInstance().Metric = metric;
-        Access::matData() = materials(lines);
-        std::unique_ptr<EditMaterial> editor = Access::build();
-        Access::open(*editor);
-        return editor;
-    }
+    static std::unique_ptr<EditMaterial> opened(bool metric) { return openEditor(metric); }
 
 private Q_SLOTS:
     void init()
     {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
-        RWfiles::sFilePath = folder->path();
-        Access::matData().clear();
-        EditMaterial::Language = QStringLiteral("en");
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        startShared(folder->path());
     }
 
-    void cleanup()
-    {
-        QLocale::setDefault(QLocale::c());
-        RWfiles::sFilePath.clear();
-        Access::matData().clear();
-        MySettings::getInstance().Metric = true;
-    }
+    void cleanup() { endShared(); }
 
     // Built, not yet opened: an empty list, six empty fields, Apply off.
     void construction()
