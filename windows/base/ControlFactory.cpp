@@ -16,7 +16,6 @@
 #include "windows/base/ControlColours.h"
 #include "windows/base/ControlSetLabel.h"
 #include "windows/base/FilteredTextField.h"
-#include "windows/base/MyBaseWindow.h"
 #include "windows/base/MyDesktopListBox.h"
 
 #include <QApplication>
@@ -36,31 +35,10 @@ using ControlDesign::TextSource;
 
 namespace {
 
-// The base window's constants that the tables name.
-std::optional<QString> baseText(std::string_view key)
+// A constant's text in the default locale's language.
+QString constantText(const ControlDesign::Text &text)
 {
-    struct BaseText
-    {
-        std::string_view key;
-        QString (*text)(const QString &);
-    };
-    static constexpr std::array<BaseText, 10> kBaseTexts{{
-        {"MyBaseWindow.kGrpMat", &MyBaseWindow::kGrpMat},
-        {"MyBaseWindow.kYoungsMod", &MyBaseWindow::kYoungsMod},
-        {"MyBaseWindow.kMaxStress", &MyBaseWindow::kMaxStress},
-        {"MyBaseWindow.kName", &MyBaseWindow::kName},
-        {"MyBaseWindow.kCode", &MyBaseWindow::kCode},
-        {"MyBaseWindow.kYoungs", &MyBaseWindow::kYoungs},
-        {"MyBaseWindow.kYield", &MyBaseWindow::kYield},
-        {"MyBaseWindow.kCancel", &MyBaseWindow::kCancel},
-        {"MyBaseWindow.kSIUnits", &MyBaseWindow::kSIUnits},
-        {"MyBaseWindow.kImperialUnits", &MyBaseWindow::kImperialUnits},
-    }};
-    for (const BaseText &base : kBaseTexts) {
-        if (base.key == key)
-            return base.text(QString());
-    }
-    return std::nullopt;
+    return requireObject(text.constant, "ControlFactory: text constant")(QString());
 }
 
 bool isDesignText(const ControlDesign::Text &text)
@@ -220,33 +198,21 @@ QWidget *registeredWidget(const ControlRegistry &controls, const Control &row)
 } // namespace
 
 ControlFactory::ControlFactory(QWidget &window, QWidget *content, ControlRegistry &registry,
-                               ControlDesign::Table table, TextLookup texts,
-                               std::span<const ControlBinding::Binding> bindings, QString className)
+                               ControlDesign::Table table, std::span<const ControlBinding::Binding> bindings,
+                               QString className)
     : m_window(window)
     , m_content(requireObject(content, "ControlFactory: content"))
     , m_registry(registry)
     , m_table(table)
-    , m_texts(std::move(texts))
     , m_bindings(bindings)
     , m_className(std::move(className))
 {
 }
 
-QString ControlFactory::constantText(std::string_view key) const
-{
-    if (m_texts) {
-        if (std::optional<QString> own = m_texts(key))
-            return *own;
-    }
-    if (std::optional<QString> base = baseText(key))
-        return *base;
-    throw InvalidArgumentException(QStringLiteral("No text constant ") + ControlDesign::toQString(key));
-}
-
 // A design text: the text itself, or the constant a "#kName" names.
 QString ControlFactory::designText(const ControlDesign::Text &text) const
 {
-    return text.source == TextSource::Literal ? ControlDesign::toQString(text.value) : constantText(text.value);
+    return text.source == TextSource::Literal ? ControlDesign::toQString(text.value) : constantText(text);
 }
 
 void ControlFactory::createStage(int stage)
@@ -290,13 +256,13 @@ void ControlFactory::setCodeProperties(const Control &row)
     if (row.background)
         ControlColours::setBackground(widget, ControlDesign::toColour(*row.background));
     if (row.text.source == TextSource::CodeConstant)
-        setCaption(widget, constantText(row.text.value));
+        setCaption(widget, constantText(row.text));
     if (row.textColour)
         ControlColours::setText(widget, ControlDesign::toColour(*row.textColour));
     if (row.picture != ControlDesign::Picture::None)
         ControlBinding::senderAs<Canvas>(widget, ControlDesign::toQString(row.name))->setBackdrop(pictureOf(row.picture));
     if (row.toolTip.source == TextSource::CodeConstant)
-        widget->setToolTip(constantText(row.toolTip.value));
+        widget->setToolTip(constantText(row.toolTip));
 }
 
 void ControlFactory::setDesignProperties(const Control &row)

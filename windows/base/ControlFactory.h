@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <functional>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -22,14 +20,9 @@ class QWidget;
 class ControlFactory
 {
 public:
-    // The text of one of the window's own constants by its full key
-    // ("ArveloMain.kForce"), in the default language; none for a key that
-    // is not the window's. The base window's constants are known here.
-    using TextLookup = std::function<std::optional<QString>(std::string_view key)>;
-
     // className names the window in error reports ("EditMaterial").
     ControlFactory(QWidget &window, QWidget *content, ControlRegistry &registry, ControlDesign::Table table,
-                   TextLookup texts, std::span<const ControlBinding::Binding> bindings, QString className);
+                   std::span<const ControlBinding::Binding> bindings, QString className);
 
     void create(const ControlDesign::Control &row);
     void createStage(int stage);
@@ -39,10 +32,6 @@ public:
     // Puts every placed control where its anchors take it once the content
     // has grown by dx and dy from the design size.
     static void anchor(const ControlRegistry &registry, ControlDesign::Table table, int dx, int dy);
-
-    // A constant's text by its full key: the window's, else the base
-    // window's. InvalidArgumentException for an unknown key.
-    QString constantText(std::string_view key) const;
 
 private:
     QObject *make(const ControlDesign::Control &row);
@@ -55,7 +44,6 @@ private:
     QWidget *m_content;
     ControlRegistry &m_registry;
     ControlDesign::Table m_table;
-    TextLookup m_texts;
     std::span<const ControlBinding::Binding> m_bindings;
     QString m_className;
 };

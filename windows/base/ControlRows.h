@@ -22,20 +22,50 @@ constexpr Placement at(int left, int top, int width, int height, unsigned anchor
     return Placement{left, top, width, height, anchors};
 }
 
+// A list's column heading: a constant's text, or the text itself.
+constexpr Text heading(Constant constant)
+{
+    return Text{TextSource::DesignConstant, {}, constant};
+}
+
+constexpr Text heading(std::string_view literal)
+{
+    return Text{TextSource::Literal, literal, nullptr};
+}
+
 // One row under construction: the usual values of its kind first, then what
 // the row itself says, in the words of the layout's tables.
 struct Row
 {
     Control c;
 
+    // Before its users: Clang evaluates a constant expression only with
+    // the definitions it has already seen.
+    template <typename T>
+    constexpr Row with(T Control::*member, T value) const
+    {
+        Row row = *this;
+        row.c.*member = value;
+        return row;
+    }
+
     constexpr operator Control() const { return c; }
 
     constexpr Row text(std::string_view literal) const { return with(&Control::text, {TextSource::Literal, literal}); }
-    constexpr Row designText(std::string_view key) const { return with(&Control::text, {TextSource::DesignConstant, key}); }
-    constexpr Row codeText(std::string_view key) const { return with(&Control::text, {TextSource::CodeConstant, key}); }
+    constexpr Row designText(Constant constant) const
+    {
+        return with(&Control::text, {TextSource::DesignConstant, {}, constant});
+    }
+    constexpr Row codeText(Constant constant) const { return with(&Control::text, {TextSource::CodeConstant, {}, constant}); }
     constexpr Row toolTip(std::string_view literal) const { return with(&Control::toolTip, {TextSource::Literal, literal}); }
-    constexpr Row designToolTip(std::string_view key) const { return with(&Control::toolTip, {TextSource::DesignConstant, key}); }
-    constexpr Row codeToolTip(std::string_view key) const { return with(&Control::toolTip, {TextSource::CodeConstant, key}); }
+    constexpr Row designToolTip(Constant constant) const
+    {
+        return with(&Control::toolTip, {TextSource::DesignConstant, {}, constant});
+    }
+    constexpr Row codeToolTip(Constant constant) const
+    {
+        return with(&Control::toolTip, {TextSource::CodeConstant, {}, constant});
+    }
     constexpr Row align(Alignment alignment) const { return with(&Control::alignment, alignment); }
     constexpr Row font(Font font) const { return with(&Control::font, font); }
     constexpr Row background(Rgb colour) const { return with(&Control::background, std::optional<Rgb>(colour)); }
@@ -62,14 +92,6 @@ struct Row
         throw "more handlers than a row holds"; // not a constant expression: fails the build
     }
 
-private:
-    template <typename T>
-    constexpr Row with(T Control::*member, T value) const
-    {
-        Row row = *this;
-        row.c.*member = value;
-        return row;
-    }
 };
 
 constexpr Row control(int number, std::string_view name, int setIndex, Kind kind, std::string_view parent,

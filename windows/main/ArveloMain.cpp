@@ -4,6 +4,7 @@
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
 #include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldWithUnit.h"
 #include "model/NumTextFieldYieldStress.h"
 #include "model/NumTextFieldYoungsMod.h"
 #include "model/ResultTextFieldForce.h"
@@ -18,7 +19,6 @@
 #include "windows/base/ControlBinding.h"
 #include "windows/base/ControlFactory.h"
 #include "windows/base/MyDesktopListBox.h"
-#include "windows/main/ArveloMainTexts.h"
 #include "windows/main/MainWindowControls.h"
 #include "windows/main/WindowSpaceBar.h"
 
@@ -39,14 +39,6 @@
 using MainWindowControls::Event;
 
 namespace {
-
-// One of this window's text constants by its full key.
-std::optional<QString> ownText(std::string_view key)
-{
-    if (const std::optional<ArveloMainTexts::Id> id = ArveloMainTexts::fromKey(ControlDesign::toQString(key)))
-        return ArveloMainTexts::text(*id, QString());
-    return std::nullopt;
-}
 
 using namespace ControlBinding;
 
@@ -141,8 +133,14 @@ ArveloMain::ArveloMain()
     CreateControls();
     AddMenuHandlers(this);
     // The space bar calculates wherever the focus is; the seven fields whose
-    // change clears the results calculate when it is let go instead.
-    new WindowSpaceBar(this, {txtEmod(), txtD1(), txtD2(), txtH(), txtT(), txtL(), txtDZ()}, [this](const QString &key) {
+    // change clears the results (every input but the maximum stress)
+    // calculate when it is let go instead.
+    QList<QWidget *> ownSpaceBar;
+    for (const HingeInputTable::Entry &input : HingeInputTable::all()) {
+        if (input.input != HingeInputTable::Input::MaxStress)
+            ownSpaceBar.append(inputField(input.input));
+    }
+    new WindowSpaceBar(this, ownSpaceBar, [this](const QString &key) {
         Globals::guard(QStringLiteral("ArveloMain.KeyDown"), [&](qint64 &) { Event_KeyDown(key); });
     });
 }
@@ -189,7 +187,7 @@ void ArveloMain::CreateControls2()
 
 ControlFactory ArveloMain::factory()
 {
-    return ControlFactory(*this, content(), m_controls, MainWindowControls::all(), &ownText, kBindings,
+    return ControlFactory(*this, content(), m_controls, MainWindowControls::all(), kBindings,
                           QStringLiteral("ArveloMain"));
 }
 

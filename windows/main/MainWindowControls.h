@@ -22,6 +22,7 @@ using ControlDesign::AnchorBottom;
 using ControlDesign::AnchorLeft;
 using ControlDesign::AnchorRight;
 using ControlDesign::AnchorTop;
+using ControlDesign::Constant;
 using ControlDesign::Control;
 using ControlDesign::Event;
 using ControlDesign::Font;

@@ -102,8 +102,8 @@ void EditMaterial::CreateControls0()
 
 ControlFactory EditMaterial::factory()
 {
-    return ControlFactory(*this, content(), m_controls, EditMaterialControls::all(), &EditMaterial::constantByKey,
-                          kBindings, QStringLiteral("EditMaterial"));
+    return ControlFactory(*this, content(), m_controls, EditMaterialControls::all(), kBindings,
+                          QStringLiteral("EditMaterial"));
 }
 
 QString EditMaterial::ForbiddenKeys() const

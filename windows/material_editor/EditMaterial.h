@@ -76,6 +76,38 @@ public:
     void cmdClearList_Pressed(QPushButton *button);
     void Event_Opening();
 
+    // The editor's texts in the language of the code (empty: the default
+    // locale's language); public, so that its layout table can name them.
+    static QString kEditMatList(const QString &languageCode = QString());
+    static QString kAdd(const QString &languageCode = QString());
+    static QString kChange(const QString &languageCode = QString());
+    static QString kRemove(const QString &languageCode = QString());
+    static QString kApply(const QString &languageCode = QString());
+    static QString kWindowTitle(const QString &languageCode = QString());
+    static QString kTooltipApply(const QString &languageCode = QString());
+    static QString kMatAddedToListbox(const QString &languageCode = QString());
+    static QString kLineExists(const QString &languageCode = QString());
+    static QString kNotEnoughInput(const QString &languageCode = QString());
+    static QString kChangesWereApplied(const QString &languageCode = QString());
+    static QString kTip(const QString &languageCode = QString());
+    static QString kTiptextSI(const QString &languageCode = QString());
+    static QString kTiptextImp(const QString &languageCode = QString());
+    static QString kNoChangesMade(const QString &languageCode = QString());
+    static QString kClearWholeList(const QString &languageCode = QString());
+    static QString kLoadDefaultList(const QString &languageCode = QString());
+    static QString kDefaultListTooltip(const QString &languageCode = QString());
+    static QString kAddTooltip(const QString &languageCode = QString());
+    static QString kChangeTooltip(const QString &languageCode = QString());
+    static QString kRemoveTooltip(const QString &languageCode = QString());
+    static QString kClearListTooltip(const QString &languageCode = QString());
+    static QString kEmptyTheList(const QString &languageCode = QString());
+    static QString kDefaultList(const QString &languageCode = QString());
+    static QString kNothingSelected(const QString &languageCode = QString());
+    static QString kApplyAllChanges(const QString &languageCode = QString());
+    static QString kFirstMaterialLine(const QString &languageCode = QString());
+    static QString kChangesWereMade(const QString &languageCode = QString());
+    static QString kMatRemoved(const QString &languageCode = QString());
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -140,39 +172,6 @@ private:
     QPushButton *cmdTip() const;
     QPushButton *cmdClearList() const;
 
-    static QString kEditMatList(const QString &languageCode = QString());
-    static QString kAdd(const QString &languageCode = QString());
-    static QString kChange(const QString &languageCode = QString());
-    static QString kRemove(const QString &languageCode = QString());
-    static QString kApply(const QString &languageCode = QString());
-    static QString kWindowTitle(const QString &languageCode = QString());
-    static QString kTooltipApply(const QString &languageCode = QString());
-    static QString kMatAddedToListbox(const QString &languageCode = QString());
-    static QString kLineExists(const QString &languageCode = QString());
-    static QString kNotEnoughInput(const QString &languageCode = QString());
-    static QString kChangesWereApplied(const QString &languageCode = QString());
-    static QString kTip(const QString &languageCode = QString());
-    static QString kTiptextSI(const QString &languageCode = QString());
-    static QString kTiptextImp(const QString &languageCode = QString());
-    static QString kNoChangesMade(const QString &languageCode = QString());
-    static QString kClearWholeList(const QString &languageCode = QString());
-    static QString kLoadDefaultList(const QString &languageCode = QString());
-    static QString kDefaultListTooltip(const QString &languageCode = QString());
-    static QString kAddTooltip(const QString &languageCode = QString());
-    static QString kChangeTooltip(const QString &languageCode = QString());
-    static QString kRemoveTooltip(const QString &languageCode = QString());
-    static QString kClearListTooltip(const QString &languageCode = QString());
-    static QString kEmptyTheList(const QString &languageCode = QString());
-    static QString kDefaultList(const QString &languageCode = QString());
-    static QString kNothingSelected(const QString &languageCode = QString());
-    static QString kApplyAllChanges(const QString &languageCode = QString());
-    static QString kFirstMaterialLine(const QString &languageCode = QString());
-    static QString kChangesWereMade(const QString &languageCode = QString());
-    static QString kMatRemoved(const QString &languageCode = QString());
-
-    // One of the editor's constants by its full key ("EditMaterial.kAdd"),
-    // in the default language; none for another key.
-    static std::optional<QString> constantByKey(std::string_view key);
 
     // The row of the latest selection: the row Change replaces.
     qint64 iSelectedRow = 0;

@@ -2,8 +2,6 @@
 
 #include "platform/LocalisedConstant.h"
 
-#include <array>
-
 // A line break inside a text is a single CR.
 ARVELO_LOCALISED(EditMaterial, kEditMatList, "Edit Material List")
 ARVELO_LOCALISED(EditMaterial, kAdd, "Add")
@@ -34,33 +32,3 @@ ARVELO_LOCALISED(EditMaterial, kApplyAllChanges, "Apply all changes?")
 ARVELO_LOCALISED(EditMaterial, kFirstMaterialLine, "Name,Code,Youngs modulus [Gpa],Maximum static stress [MPa],Youngs modulus [ksi],Maximum static stress [psi],Do not remove this line!")
 ARVELO_LOCALISED(EditMaterial, kChangesWereMade, "Modified! Changes take effect\rafter clicking the Apply button.")
 ARVELO_LOCALISED(EditMaterial, kMatRemoved, "Removed! Changes take effect\rafter clicking the Apply button.")
-
-std::optional<QString> EditMaterial::constantByKey(std::string_view key)
-{
-    // The constants the control table names.
-    struct Named
-    {
-        std::string_view key;
-        QString (*text)(const QString &);
-    };
-    static constexpr std::array<Named, 13> kNamed{{
-        {"EditMaterial.kAdd", &EditMaterial::kAdd},
-        {"EditMaterial.kChange", &EditMaterial::kChange},
-        {"EditMaterial.kRemove", &EditMaterial::kRemove},
-        {"EditMaterial.kApply", &EditMaterial::kApply},
-        {"EditMaterial.kTooltipApply", &EditMaterial::kTooltipApply},
-        {"EditMaterial.kTip", &EditMaterial::kTip},
-        {"EditMaterial.kClearWholeList", &EditMaterial::kClearWholeList},
-        {"EditMaterial.kLoadDefaultList", &EditMaterial::kLoadDefaultList},
-        {"EditMaterial.kDefaultListTooltip", &EditMaterial::kDefaultListTooltip},
-        {"EditMaterial.kAddTooltip", &EditMaterial::kAddTooltip},
-        {"EditMaterial.kChangeTooltip", &EditMaterial::kChangeTooltip},
-        {"EditMaterial.kRemoveTooltip", &EditMaterial::kRemoveTooltip},
-        {"EditMaterial.kClearListTooltip", &EditMaterial::kClearListTooltip},
-    }};
-    for (const Named &named : kNamed) {
-        if (named.key == key)
-            return named.text(QString());
-    }
-    return std::nullopt;
-}
