@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <array>
 
@@ -100,8 +101,13 @@ void EditMaterial::lstMat_SelectionChanged(MyDesktopListBox *list)
         if (list->rowCount() <= 0 || list->selectedRow() < 0)
             return;
         const std::array<QLineEdit *, 6> fields{txtName(), txtCode(), txtEmod(), txtMaxS(), txtEmodImp(), txtMaxSImp()};
-        for (std::size_t column = 0; column < fields.size(); ++column)
+        for (std::size_t column = 0; column < fields.size(); ++column) {
+            // The row shows as it stands in both unit modes: were the copy
+            // to run the conversion, imperial mode would round the row's
+            // metric values, and a Change would then write them rounded.
+            const QSignalBlocker quiet(fields[column]);
             fields[column]->setText(list->cellText(list->selectedRow(), qint64(column)));
+        }
         iSelectedRow = list->selectedRow();
         m_selectedMaterial = QPersistentModelIndex(list->model()->index(int(iSelectedRow), 0));
         cmdRemove()->setEnabled(true);

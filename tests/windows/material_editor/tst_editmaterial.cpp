@@ -330,16 +330,16 @@ private Q_SLOTS:
         QCOMPARE(code->text(), refused ? QStringLiteral("x") : text + QStringLiteral("x"));
     }
 
-    // A selected row's six cells go into the six fields and the row is
-    // remembered; in imperial mode the imperial cells then drive the
-    // metric fields.
+    // A selected row's six cells go into the six fields as they stand, in
+    // either unit mode, and the row is remembered.
     void selection_data()
     {
         QTest::addColumn<bool>("metric");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("metric") << true
                                 << QStringList{"Aluminium", "AlMg3", "70.3", "80", "10196", "11603"};
-        QTest::newRow("imperial") << false << QStringList{"Aluminium", "AlMg3", "70", "80", "10196", "11603"};
+        QTest::newRow("imperial") << false
+                                  << QStringList{"Aluminium", "AlMg3", "70.3", "80", "10196", "11603"};
     }
 
     void selection()

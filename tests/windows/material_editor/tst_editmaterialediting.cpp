@@ -149,6 +149,23 @@ private Q_SLOTS:
             QCOMPARE(list->rowCells(rowOf(list, QStringLiteral("Brass"))), kBrass);
     }
 
+    // In imperial mode too a selected row stays as it is: Change without an
+    // edit changes nothing (no metric value comes back rounded), and an
+    // edited imperial value still drives its metric partner.
+    void imperialSelectionKeepsTheRow()
+    {
+        const std::unique_ptr<EditMaterial> editor = openEditor(false);
+        MyDesktopListBox *list = listOf(*editor);
+        list->setSelectedRow(rowOf(list, QStringLiteral("Aluminium")));
+        ScriptedDialogs dialogs;
+        dialogs.click(kOK);
+        button(*editor, "cmdChange")->click();
+        QVERIFY(dialogs.shown().at(0).text.startsWith(QStringLiteral("This material is already present")));
+        QCOMPARE(list->rowCells(rowOf(list, QStringLiteral("Aluminium"))).at(2), QStringLiteral("70.3"));
+        editor->txtEmodImp()->setText(QStringLiteral("10200"));
+        QCOMPARE(editor->txtEmod()->text(), QStringLiteral("70"));
+    }
+
     // Change replaces the row the user selected, wherever sorting has moved
     // it since.
     void changeFollowsTheSelectedRow()
