@@ -1,18 +1,17 @@
 #include "windows/main/ArveloMain.h"
 
 #include "app/Globals.h"
+#include "app/LinkOpener.h"
 #include "app/MySettings.h"
 #include "model/NumTextFieldDimension.h"
 #include "model/NumTextFieldYieldStress.h"
 #include "model/NumTextFieldWithUnit.h"
 #include "model/NumTextFieldYoungsMod.h"
 #include "platform/Exceptions.h"
-#include "platform/Machine.h"
 #include "platform/NumberParse.h"
 #include "windows/base/Canvas.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/MyDesktopListBox.h"
-#include "windows/base/ScreenPlacement.h"
 #include "windows/material_editor/EditMaterial.h"
 
 #include <QLocale>
@@ -154,10 +153,7 @@ void ArveloMain::cmdMaterial_Pressed(QPushButton *)
         CenterWindowToParent(this, editor);
         // Wholly on the screen, moved no more than needed: centred on a main
         // window near an edge, the wider editor would reach past it.
-        const QRect centred(QPoint(int(editor->Left()), int(editor->Top())), editor->size());
-        const QPoint kept = ScreenPlacement::keptOnScreen(centred, Machine::current().screenGeometries());
-        editor->setLeft(kept.x());
-        editor->setTop(kept.y());
+        editor->PlaceInSight(editor->Left(), editor->Top());
         EditMaterial::instance()->ShowModal();
         position = 20;
         activateWindow();
@@ -195,7 +191,7 @@ bool ArveloMain::lstMat_RowComparison(MyDesktopListBox *, qint64 row1, qint64 ro
 
 bool ArveloMain::cnvWeb_MouseDown(Canvas *, qint64, qint64)
 {
-    Machine::current().openUrl(QUrl(kWebAddress(Language)));
+    LinkOpener::open(QUrl(kWebAddress(Language)));
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/dialogs/FirstTimeWindow.h"
+#include "windows/main/HeldInput.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -34,49 +35,6 @@ namespace {
 
 const QColor kDarkCalculate(191, 91, 22);
 
-// Whether a window of that size at left, top lies wholly outside every
-// screen. Without any screen known nothing counts as outside. Computed
-// without sums that could overflow: the stored numbers may be anything.
-bool isOutOfSight(qint64 left, qint64 top, const QSize &size, const QList<QRect> &screens)
-{
-    if (screens.isEmpty())
-        return false;
-    for (const QRect &screen : screens) {
-        const qint64 screenLeft = screen.x();
-        const qint64 screenTop = screen.y();
-        const bool acrossColumns = left < screenLeft + screen.width() && left > screenLeft - size.width();
-        const bool acrossRows = top < screenTop + screen.height() && top > screenTop - size.height();
-        if (acrossColumns && acrossRows)
-            return false;
-    }
-    return true;
-}
-
-// The eight input values and the material row as the settings object holds
-// them, with its JSON object, to be put back when the closing cannot take
-// the fields' values.
-struct HeldInput
-{
-    explicit HeldInput(const MySettings &settings)
-        : data(settings.Data)
-        , selectedMaterial(settings.SelectedMaterial)
-    {
-        for (const HingeInputTable::Entry &input : HingeInputTable::all())
-            texts.at(static_cast<std::size_t>(input.input)) = settings.*input.setting;
-    }
-
-    void restore(MySettings &settings) const
-    {
-        settings.Data = data;
-        for (const HingeInputTable::Entry &input : HingeInputTable::all())
-            settings.*input.setting = texts.at(static_cast<std::size_t>(input.input));
-        settings.SelectedMaterial = selectedMaterial;
-    }
-
-    QJsonObject data;
-    std::array<QString, HingeInputTable::kCount> texts;
-    qint64 selectedMaterial;
-};
 
 } // namespace
 
@@ -151,15 +109,10 @@ void ArveloMain::ApplySettings()
         ApplyUserSettings();
         ApplyUnitLabels();
         ApplySavedInputValues();
-        MySettings &settings = *requireObject(AllPrefs, "ApplySettings: settings");
-        qint64 left = settings.WindowLeft;
-        qint64 top = settings.WindowTop;
-        if (isOutOfSight(left, top, size(), Machine::current().screenGeometries())) {
-            left = MySettings::DefaultWindowLeft();
-            top = MySettings::DefaultWindowTop();
-        }
-        setLeft(left);
-        setTop(top);
+        // The stored place as far as the screen lets it be; the stored
+        // numbers change only when the settings are written next.
+        const MySettings &settings = *requireObject(AllPrefs, "ApplySettings: settings");
+        PlaceInSight(settings.WindowLeft, settings.WindowTop);
     } catch (...) {
         Globals::reportOrRethrow(QStringLiteral("ArveloMain.ApplySettings"), 0);
     }

@@ -19,12 +19,14 @@
 #include "windows/main/ArveloMain.h"
 #include "windows/main/MainWindowTesting.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -215,11 +217,11 @@ private Q_SLOTS:
         window.setTop(200);
         QPointer<QWidget> first;
         bool blocked = false;
-        QPoint editorAt;
+        QRect editorAt;
         windows.answer([&](QWidget &editor) {
             first = &editor;
             blocked = !window.bDoCalculations;
-            editorAt = editor.pos();
+            editorAt = editor.frameGeometry();
             editor.close();
         });
         window.cmdMaterial()->click();
@@ -228,7 +230,11 @@ private Q_SLOTS:
         QCOMPARE(windows.shown().at(0).className, QStringLiteral("EditMaterial"));
         QCOMPARE(windows.shown().at(0).title, QStringLiteral("Edit Material List"));
         QVERIFY(blocked);
-        QCOMPARE(editorAt, QPoint(300 - 83, 200 + 140));
+        // Centred on the whole window, its menu bar included.
+        const QRect main = window.frameGeometry();
+        QCOMPARE(editorAt.left(), 300 - 83);
+        QCOMPARE(editorAt.left() - main.left(), main.right() - editorAt.right());
+        QVERIFY(std::abs((editorAt.top() - main.top()) - (main.bottom() - editorAt.bottom())) <= 1);
         QVERIFY(window.bDoCalculations);
         QCOMPARE(window.lstMat()->selectedRow(), qint64(1));
 
@@ -246,27 +252,34 @@ private Q_SLOTS:
     void materialButtonKeepsTheEditorOnScreen_data()
     {
         QTest::addColumn<QPoint>("mainAt");
-        QTest::addColumn<QPoint>("editorAt");
-        QTest::newRow("room around") << QPoint(300, 200) << QPoint(217, 340);
-        QTest::newRow("left edge") << QPoint(0, 200) << QPoint(0, 340);
-        QTest::newRow("right edge") << QPoint(1920 - 600, 200) << QPoint(1920 - 766, 340);
-        QTest::newRow("low") << QPoint(300, 900) << QPoint(217, 1080 - 376);
+        QTest::addColumn<int>("editorLeft");
+        QTest::addColumn<bool>("onTheBottom"); // else centred vertically
+        QTest::newRow("room around") << QPoint(300, 200) << 217 << false;
+        QTest::newRow("left edge") << QPoint(0, 200) << 0 << false;
+        QTest::newRow("right edge") << QPoint(1920 - 600, 200) << 1920 - 766 << false;
+        QTest::newRow("low") << QPoint(300, 900) << 217 << true;
     }
 
     void materialButtonKeepsTheEditorOnScreen()
     {
         QFETCH(QPoint, mainAt);
-        QFETCH(QPoint, editorAt);
+        QFETCH(int, editorLeft);
+        QFETCH(bool, onTheBottom);
         FakeMachine machine;
         ScriptedWindows windows;
         ArveloMain window;
         ArveloMainTestAccess::open(window, true);
         window.setLeft(mainAt.x());
         window.setTop(mainAt.y());
-        QPoint shownAt;
-        windows.answer([&](QWidget &editor) { shownAt = editor.pos(); });
+        const QRect main = window.frameGeometry();
+        QRect shown;
+        windows.answer([&](QWidget &editor) { shown = editor.frameGeometry(); });
         window.cmdMaterial()->click();
-        QCOMPARE(shownAt, editorAt);
+        QCOMPARE(shown.left(), editorLeft);
+        if (onTheBottom)
+            QCOMPARE(shown.bottom(), 1079);
+        else
+            QVERIFY(std::abs((shown.top() - main.top()) - (main.bottom() - shown.bottom())) <= 1);
     }
 
     // A failure while the editor is shown is reported at position 0, and
@@ -334,6 +347,43 @@ private Q_SLOTS:
         QVERIFY2(link.startsWith(QStringLiteral("mailto:arvelo@example.org?")), qPrintable(link));
         QVERIFY2(link.endsWith(QStringLiteral("&body=Hi%20Robin,%0D%0A%0D%0A%0D%0A%0D%0AKind%20Regards,%0D%0A")),
                  qPrintable(link));
+    }
+
+    // When nothing on the machine opens the web address or the mail, the
+    // user is told so, with the address to use by hand.
+    void iconsThatNothingOpensTellTheUser_data()
+    {
+        QTest::addColumn<bool>("web");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("web") << true << QStringLiteral("https://www.example.org/arvelo/");
+        QTest::newRow("mail") << false << QStringLiteral("arvelo@example.org");
+    }
+
+    void iconsThatNothingOpensTellTheUser()
+    {
+        QFETCH(bool, web);
+        QFETCH(QString, address);
+        FakeMachine machine;
+        machine.openUrlResult = false;
+        ScriptedDialogs dialogs;
+        dialogs.click(QStringLiteral("OK"));
+        ArveloMain window;
+        QTest::mouseClick(web ? window.cnvWeb() : window.cnvMail(), Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(machine.openedUrls.size(), 1);
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.shown().at(0).text.contains(address), qPrintable(dialogs.shown().at(0).text));
+        QCOMPARE(dialogs.shown().at(0).buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    // A screen reader meets the main window as a window with its title.
+    void mainWindowIsAWindowToScreenReaders()
+    {
+        ArveloMain window;
+        window.setWindowTitle(QStringLiteral("Arvelo - 2.2.0 "));
+        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(&window);
+        QVERIFY(seen);
+        QCOMPARE(seen->role(), QAccessible::Window);
+        QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Arvelo - 2.2.0 "));
     }
 
     // Over either icon the pointer is a pointing hand; leaving it, the
