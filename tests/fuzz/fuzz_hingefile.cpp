@@ -23,8 +23,10 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -38,16 +40,29 @@ const std::array<QLocale, 3> &locales()
 }
 
 // The file's value as a number: a JSON number, or a text that is one
-// point-decimal number; finite only.
+// point-decimal number (blanks around it, a plus before it), as from_chars
+// reads it; finite only.
 std::optional<double> fileNumber(const QJsonValue &value)
 {
     double number = 0;
-    if (value.isDouble())
+    if (value.isDouble()) {
         number = value.toDouble();
-    else if (value.isString() && NumberParse::isPointNumber(value.toString()))
-        number = NumberParse::readPointNumber(value.toString());
-    else
+    } else if (value.isString()) {
+        QString text = value.toString().trimmed();
+        if (text.size() > 1 && text[0] == QLatin1Char('+') && (text[1].isDigit() || text[1] == QLatin1Char('.')))
+            text.remove(0, 1);
+        const std::string ascii = text.toStdString();
+        const char *end = ascii.data() + ascii.size();
+        const auto parsed = std::from_chars(ascii.data(), end, number);
+        if (parsed.ptr != end || (parsed.ec != std::errc() && parsed.ec != std::errc::result_out_of_range))
+            return std::nullopt;
+        // Beyond the range of doubles from_chars gives no value: an
+        // infinity above it, zero or a subnormal below it.
+        if (parsed.ec == std::errc::result_out_of_range)
+            number = std::strtod(ascii.c_str(), nullptr);
+    } else {
         return std::nullopt;
+    }
     return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
 }
 
