@@ -110,6 +110,17 @@ void MyBaseWindow::setContentSize(int width, int height)
     m_layout->activate();
 }
 
+void MyBaseWindow::setResizableContent(QSize size, QSize minimum, QSize maximum)
+{
+    // The window's own limits follow from the content's and the menu bar.
+    m_layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    m_content->setMinimumSize(minimum);
+    m_content->setMaximumSize(maximum);
+    const QMenuBar *bar = menuBar();
+    resize(size.width(), size.height() + (bar ? bar->sizeHint().height() : 0));
+    m_layout->activate();
+}
+
 void MyBaseWindow::setMenuBar(QMenuBar *bar)
 {
     m_layout->setMenuBar(bar);

@@ -1,5 +1,7 @@
 #include "windows/main/ArveloMain.h"
 
+#include "windows/dialogs/QuickHelp.h"
+
 // The menu actions of the Help menu, of the Settings items Save on Exit,
 // CHM Viewer Installed and the update period, of the Edit menu and of the
 // hinge files (bound by AddMenuHandlers). The unit and language actions
@@ -7,6 +9,12 @@
 
 bool ArveloMain::hlpQuickHelp_Action()
 {
+    // Beside the main window, without an owner and not modal; asked again,
+    // the open one comes to the front as it is.
+    QuickHelp *help = QuickHelp::instance();
+    help->show();
+    help->raise();
+    help->activateWindow();
     return true;
 }
 
