@@ -15,6 +15,9 @@ inline constexpr QLatin1String kContactFirstName("Robin");
 inline constexpr QLatin1String kWebDomain("example.org");
 // The web host named in the main window's web icon tooltip.
 inline constexpr QLatin1String kWebHost("www.example.org");
+// The About box's copyright line: "Copyright: <holder> <years>".
+inline constexpr QLatin1String kCopyrightHolder("Example Org");
+inline constexpr QLatin1String kCopyrightYears("2019-2026");
 // The footer line of the main window.
 inline constexpr QLatin1String kFooterLine("Arvelo - a calculator for flexure hinges");
 

@@ -10,6 +10,12 @@ QString &overrideUrl()
     return url;
 }
 
+std::chrono::milliseconds &overrideTimeout()
+{
+    static std::chrono::milliseconds timeout{0};
+    return timeout;
+}
+
 } // namespace
 
 QString ReleaseFile::url()
@@ -21,4 +27,15 @@ QString ReleaseFile::url()
 void ReleaseFile::setUrl(const QString &url)
 {
     overrideUrl() = url;
+}
+
+std::chrono::milliseconds ReleaseFile::timeout()
+{
+    const std::chrono::milliseconds replacement = overrideTimeout();
+    return replacement.count() > 0 ? replacement : std::chrono::milliseconds(kTimeout);
+}
+
+void ReleaseFile::setTimeout(std::chrono::milliseconds timeout)
+{
+    overrideTimeout() = timeout;
 }

@@ -19,4 +19,12 @@ QString url();
 // brings back the maker's.
 void setUrl(const QString &url);
 
+// The time-out to send with the request: kTimeout, unless a test has set
+// another.
+std::chrono::milliseconds timeout();
+
+// Replaces the time-out for the rest of the run (tests only); zero or less
+// brings back kTimeout.
+void setTimeout(std::chrono::milliseconds timeout);
+
 } // namespace ReleaseFile

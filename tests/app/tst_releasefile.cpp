@@ -13,6 +13,8 @@ class TestReleaseFile : public QObject
 private Q_SLOTS:
     void makersAddressIsReserved()
     {
+        // The test guards have pointed the check at a refusing port.
+        ReleaseFile::setUrl(QString());
         const QUrl url(ReleaseFile::url());
         QCOMPARE(ReleaseFile::url(), QString(Maker::kReleaseFileUrl));
         QCOMPARE(url.scheme(), QStringLiteral("https"));
@@ -38,6 +40,16 @@ private Q_SLOTS:
 
         ReleaseFile::setUrl(QString());
         QCOMPARE(ReleaseFile::url(), QString(Maker::kReleaseFileUrl));
+    }
+
+    void timeoutIsTenSecondsUnlessReplaced()
+    {
+        using std::chrono::milliseconds;
+        QCOMPARE(ReleaseFile::timeout(), milliseconds(10000));
+        ReleaseFile::setTimeout(milliseconds(200));
+        QCOMPARE(ReleaseFile::timeout(), milliseconds(200));
+        ReleaseFile::setTimeout(milliseconds(0));
+        QCOMPARE(ReleaseFile::timeout(), milliseconds(10000));
     }
 };
 

@@ -1,10 +1,12 @@
 #include "support/TestGuards.h"
 
 #include "app/Globals.h"
+#include "app/ReleaseFile.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorHook.h"
 #include "platform/Machine.h"
 #include "platform/ModalWindows.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedWindows.h"
 
@@ -89,6 +91,10 @@ void installGuards()
     ErrorHook::install([](const std::exception_ptr &error, const QString &location, qint64 position) {
         return Globals::HandleException(error, location, position);
     });
+    // A window that opens may find an update check due: it asks a port
+    // that refuses, never the maker's server.
+    ReleaseFile::setUrl(
+        QStringLiteral("http://127.0.0.1:%1/Releases/ReleaseArvelo.txt").arg(refusingLoopbackPort()));
     auto *watchdog = new QTimer(QCoreApplication::instance());
     QObject::connect(watchdog, &QTimer::timeout, closeStrayModalWidget);
     watchdog->start(kWatchdogIntervalMs);

@@ -8,7 +8,8 @@ class QWidget;
 // a window shown through ModalWindows::run outside a ScriptedWindows
 // fixture fails the test and is closed at once, a modal window shown
 // outside both seams is closed within a tenth of a second, and outside a FakeMachine opening a URL is a test failure and the
-// system log is stderr.
+// system log is stderr. The update check asks a loopback port that refuses
+// (ReleaseFile::setUrl) until a test sets an address of its own.
 namespace TestGuards {
 
 // The runner used when no ScriptedDialogs fixture is alive: each dialog is a

@@ -5,6 +5,7 @@
 #include "app/MainWindowAccess.h"
 #include "app/MySettings.h"
 #include "app/SettingsFile.h"
+#include "app/UpdateCheck.h"
 #include "model/NumTextFieldDimension.h"
 #include "model/NumTextFieldYieldStress.h"
 #include "model/NumTextFieldYoungsMod.h"
@@ -34,11 +35,6 @@
 namespace {
 
 const QColor kDarkCalculate(191, 91, 22);
-
-// The update periods that have an item of their own.
-constexpr qint64 kWeeklyDays = 7;
-constexpr qint64 kMonthlyDays = 30;
-constexpr qint64 kNeverDays = 99999;
 
 // Whether a window of that size at left, top lies wholly outside every
 // screen. Without any screen known nothing counts as outside. Computed
@@ -186,11 +182,11 @@ void ArveloMain::ApplyUserSettings()
     SettingsImperial()->setChecked(!isMetric);
     UpdCheckPeriod = settings.UpdateCheckPeriod;
     // Any other period marks nothing; the bar starts without marks.
-    if (UpdCheckPeriod == kWeeklyDays)
+    if (UpdCheckPeriod == UpdateCheck::kWeeklyDays)
         UpdateCheckWeekly()->setChecked(true);
-    else if (UpdCheckPeriod == kMonthlyDays)
+    else if (UpdCheckPeriod == UpdateCheck::kMonthlyDays)
         UpdateCheckMonthly()->setChecked(true);
-    else if (UpdCheckPeriod == kNeverDays)
+    else if (UpdCheckPeriod == UpdateCheck::kNeverDays)
         UpdateCheckNever()->setChecked(true);
     Language = settings.Language;
     SetLanguage();
