@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <array>
 #include <initializer_list>
 
 // A static library's resources are linked only when something refers to
@@ -89,6 +90,26 @@ QIcon us() { return cachedIcon({QStringLiteral("us.png")}); }
 QIcon de() { return cachedIcon({QStringLiteral("de.png")}); }
 QIcon fr() { return cachedIcon({QStringLiteral("fr.png")}); }
 QIcon es() { return cachedIcon({QStringLiteral("es.png")}); }
+
+QIcon flagOf(const QString &languageCode)
+{
+    struct Flag
+    {
+        const char *code;
+        QIcon (*picture)();
+    };
+    static constexpr std::array<Flag, 4> kFlags{{
+        {"nl", &nl},
+        {"de", &de},
+        {"fr", &fr},
+        {"es", &es},
+    }};
+    for (const Flag &flag : kFlags) {
+        if (languageCode == QLatin1String(flag.code))
+            return flag.picture();
+    }
+    return us();
+}
 
 QSize flagSize() { return QSize(16, 11); }
 

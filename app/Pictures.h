@@ -35,6 +35,10 @@ QIcon de();
 QIcon fr();
 QIcon es();
 
+// The flag of an interface language's code; the US flag for any code
+// without one of its own, English among them.
+QIcon flagOf(const QString &languageCode);
+
 // The size of a flag at scale 1.
 QSize flagSize();
 

@@ -2,6 +2,7 @@
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
 #include "platform/Exceptions.h"
+#include "support/ScriptedWindows.h"
 #include "windows/main/ArveloMain.h"
 
 #include <QDir>
@@ -82,6 +83,9 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(settingsFile));
         // The program's own main window, as main() hands it over.
         const int exitCode = Startup::Main(argc, argv, [] {
+            // The first start asks; closing its window takes the proposal.
+            ScriptedWindows windows;
+            windows.close();
             QWidget *window = ArveloMain::instance();
             QTimer::singleShot(0, window, &QWidget::close);
             return window;

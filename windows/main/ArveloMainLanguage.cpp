@@ -27,28 +27,6 @@ namespace {
 
 using Text = QString (*)(const QString &languageCode);
 
-// The flag of the Language menu for a code; the US flag for any code
-// without one of its own, English among them.
-QIcon flagOf(const QString &languageCode)
-{
-    struct Flag
-    {
-        const char *code;
-        QIcon (*picture)();
-    };
-    static constexpr std::array<Flag, 4> kFlags{{
-        {"nl", &Pictures::nl},
-        {"de", &Pictures::de},
-        {"fr", &Pictures::fr},
-        {"es", &Pictures::es},
-    }};
-    for (const Flag &flag : kFlags) {
-        if (languageCode == QLatin1String(flag.code))
-            return flag.picture();
-    }
-    return Pictures::us();
-}
-
 void setLabel(QLabel *label, const QString &text)
 {
     label->setText(MainWindowControls::labelText(text));
@@ -60,7 +38,7 @@ void ArveloMain::SetLanguage()
 {
     try {
         const QString code = Language;
-        SettingsLanguage()->setIcon(flagOf(code));
+        SettingsLanguage()->setIcon(Pictures::flagOf(code));
         SetLanguageMenuItems(code);
         grpDimensions()->setTitle(kGrpDims(code));
         grpMaterial()->setTitle(kGrpMat(code));

@@ -15,7 +15,7 @@
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
-#include "windows/dialogs/FirstTimeStandIn.h"
+#include "windows/dialogs/FirstTimeWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -148,7 +148,7 @@ void ArveloMain::InitSettings()
 void ArveloMain::ShowFirstTimeWindow()
 {
     setVisible(false);
-    FirstTimeStandIn::run();
+    FirstTimeWindow::instance()->ShowModal();
     SetLanguage();
     ApplyUnitLabels();
 }

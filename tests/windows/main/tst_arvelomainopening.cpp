@@ -8,6 +8,7 @@
 #include "support/AppTestMain.h"
 #include "support/FakeMachine.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindows.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
@@ -174,7 +175,11 @@ private Q_SLOTS:
     void firstStartTakesTheProposal()
     {
         m_machine->locale = QLocale(QLocale::German, QLocale::Germany);
+        ScriptedWindows windows;
+        windows.close();
         auto window = openWindow<CountingWindow>();
+        QCOMPARE(windows.shown().size(), 1);
+        QCOMPARE(windows.shown().at(0).className, QStringLiteral("FirstTimeWindow"));
 
         const QJsonObject file = storedSettings();
         QCOMPARE(file.value(QStringLiteral("FirstStart")), QJsonValue(false));
