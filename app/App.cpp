@@ -4,6 +4,8 @@
 #include "app/Globals.h"
 #include "app/LazyFileIcon.h"
 #include "app/MainMenuBar.h"
+#include "app/MyMessageBox.h"
+#include "platform/CautionHook.h"
 #include "platform/ErrorHook.h"
 #include "platform/Exceptions.h"
 
@@ -25,6 +27,7 @@ App::App(int &argc, char **argv)
     ErrorHook::install([](const std::exception_ptr &error, const QString &location, qint64 position) {
         return Globals::HandleException(error, location, position);
     });
+    CautionHook::install(&MyMessageBox::caution);
     setApplicationName(QStringLiteral("Arvelo"));
     setApplicationVersion(QStringLiteral("%1.%2.%3")
                               .arg(m_version.majorVersion)

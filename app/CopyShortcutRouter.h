@@ -22,6 +22,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *window_;
-    QPointer<QAction> copyAction_;
+    QWidget *m_window;
+    QPointer<QAction> m_copyAction;
 };

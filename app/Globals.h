@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ErrorHook.h"
 #include "platform/PathSeparator.h"
 
 #include <QLatin1String>
@@ -53,29 +54,9 @@ bool HandleException(const std::exception &error, const QString &location, qint6
 // again when HandleException answers false.
 void reportOrRethrow(const QString &location, qint64 position);
 
-// Runs work(position), with position starting at 0 and advanced by the work,
-// and reports whatever it throws at the position reached. For slots and
-// event handlers: nothing leaves it.
-template <typename Work>
-void guard(const QString &location, Work &&work) noexcept
-{
-    qint64 position = 0;
-    try {
-        work(position);
-    } catch (...) {
-        HandleException(std::current_exception(), location, position);
-    }
-}
-
-// Runs work() and reports whatever it throws at the given position.
-template <typename Work>
-void guard(const QString &location, qint64 position, Work &&work) noexcept
-{
-    guard(location, [&work, position](qint64 &reached) {
-        reached = position;
-        work();
-    });
-}
+// The event guard (ErrorHook::guard): the report it reaches is
+// HandleException, which App installs in the hook.
+using ErrorHook::guard;
 
 // Lines 4 to 6 of the error report, each ended by "\n".
 QString CreateSystemLogMessage(qint64 position);

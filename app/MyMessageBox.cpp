@@ -47,6 +47,12 @@ struct MyMessageBox::Dialog
 MyMessageBox::MyMessageBox() = default;
 MyMessageBox::~MyMessageBox() = default;
 
+void MyMessageBox::caution(const QString &message)
+{
+    MyMessageBox box;
+    box.ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+}
+
 QString MyMessageBox::kDontShowAgain(const QString &languageCode)
 {
     return Localised::text(QStringLiteral("MyMessageBox.kDontShowAgain"), QStringLiteral("Don't show again"),

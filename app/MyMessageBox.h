@@ -51,6 +51,10 @@ public:
     // the default locale's language.
     QString Language;
 
+    // Form 3 in a new box with the caution icon and the caption "OK": what
+    // the lower layers show through CautionHook.
+    static void caution(const QString &message);
+
     // "Don't show again" and "Cancel" in a language.
     static QString kDontShowAgain(const QString &languageCode);
     static QString kCancel(const QString &languageCode);

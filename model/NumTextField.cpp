@@ -1,7 +1,7 @@
 #include "model/NumTextField.h"
 
-#include "app/Globals.h"
 #include "model/NumberKeyFilter.h"
+#include "platform/ErrorHook.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -40,7 +40,7 @@ bool NumTextField::Event_KeyDown(const QString &key) const
 void NumTextField::keyPressEvent(QKeyEvent *event)
 {
     bool swallow = true;
-    Globals::guard(QStringLiteral("NumTextField.KeyDown"), [&](qint64 &) {
+    ErrorHook::guard(QStringLiteral("NumTextField.KeyDown"), [&](qint64 &) {
         swallow = !isShortcut(*event) && Event_KeyDown(NumberKeyFilter::keyText(event->key(), event->text()));
     });
     if (swallow) {
@@ -55,7 +55,7 @@ void NumTextField::keyReleaseEvent(QKeyEvent *event)
     QLineEdit::keyReleaseEvent(event);
     if (event->isAutoRepeat())
         return;
-    Globals::guard(QStringLiteral("NumTextField.KeyUp"), [&](qint64 &) {
+    ErrorHook::guard(QStringLiteral("NumTextField.KeyUp"), [&](qint64 &) {
         Q_EMIT keyReleased(NumberKeyFilter::keyText(event->key(), event->text()));
     });
 }

@@ -1,7 +1,7 @@
 #include "model/NumTextFieldYoungsMod.h"
 
-#include "app/MyMessageBox.h"
 #include "model/InputConversion.h"
+#include "platform/CautionHook.h"
 #include "platform/Int64Conversion.h"
 #include "platform/Localised.h"
 
@@ -14,8 +14,7 @@ double NumTextFieldYoungsMod::ConvertInputToMetric() const
 {
     if (const std::optional<double> pascals = InputConversion::youngsModulusToSI(typedValue(), Unit()))
         return *pascals;
-    MyMessageBox box;
-    box.ShowMsg(kToBig(), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+    CautionHook::show(kToBig());
     return 0;
 }
 

@@ -17,7 +17,7 @@ public:
 
     // The typed modulus in whole pascals (the fraction dropped), parsed anew
     // on every read. A value too big shows the message kToBig in a modal
-    // box, on every such read, and gives 0; a value beyond the 64-bit range
+    // box (CautionHook), on every such read, and gives 0; a value beyond the 64-bit range
     // (only a negative one the program put in can get there) gives the
     // smallest 64-bit integer. Raises InvalidArgumentException when the
     // text is no number.

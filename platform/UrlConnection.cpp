@@ -58,7 +58,7 @@ UrlConnection::Failure failureOf(QNetworkReply::NetworkError error)
 
 UrlConnection::UrlConnection(QObject *parent)
     : QObject(parent)
-    , myManager(new QNetworkAccessManager(this))
+    , m_manager(new QNetworkAccessManager(this))
 {
 }
 
@@ -79,35 +79,35 @@ void UrlConnection::send(const QString &method, const QString &url, std::chrono:
         throw InvalidArgumentException(
             QStringLiteral("Time-out out of range: %1 ms").arg(static_cast<qint64>(timeout.count())));
 
-    ++myRequest;
+    ++m_request;
     dropRequest();
-    myBusy = true;
-    myUrl = url;
-    myTimeoutMs = static_cast<int>(timeout.count());
-    myMethod = method.toLatin1();
-    start(myMethod, target);
+    m_busy = true;
+    m_url = url;
+    m_timeoutMs = static_cast<int>(timeout.count());
+    m_method = method.toLatin1();
+    start(m_method, target);
 }
 
 void UrlConnection::abort()
 {
-    ++myRequest;
+    ++m_request;
     dropRequest();
-    myBusy = false;
+    m_busy = false;
 }
 
 bool UrlConnection::isBusy() const
 {
-    return myBusy;
+    return m_busy;
 }
 
 void UrlConnection::start(const QByteArray &method, const QUrl &target)
 {
     releaseReply();
-    myBody.clear();
-    myStoppedByUs = false;
+    m_body.clear();
+    m_stoppedByUs = false;
 
     QNetworkRequest request(target);
-    request.setTransferTimeout(myTimeoutMs);
+    request.setTransferTimeout(m_timeoutMs);
     // Qt's own following of redirects misbehaves when the server closes
     // each connection (requests sent again, a status of 100 reported), so
     // every redirect comes back to us (see redirect).
@@ -119,58 +119,58 @@ void UrlConnection::start(const QByteArray &method, const QUrl &target)
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(tls);
 
-    QNetworkReply *reply = method == "GET" ? myManager->get(request)
-                                           : myManager->sendCustomRequest(request, method);
-    myReply = reply;
+    QNetworkReply *reply = method == "GET" ? m_manager->get(request)
+                                           : m_manager->sendCustomRequest(request, method);
+    m_reply = reply;
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
-        if (reply != myReply)
+        if (reply != m_reply)
             return;
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > kMaxContentBytes)
             stopWith(Failure::TooLarge, QStringLiteral("The announced body is too large"));
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        if (reply == myReply)
+        if (reply == m_reply)
             onReadyRead();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        if (reply == myReply)
+        if (reply == m_reply)
             onFinished();
     });
 }
 
 void UrlConnection::onReadyRead()
 {
-    myBody += myReply->readAll();
-    if (myBody.size() > kMaxContentBytes)
+    m_body += m_reply->readAll();
+    if (m_body.size() > kMaxContentBytes)
         stopWith(Failure::TooLarge, QStringLiteral("The body is too large"));
 }
 
 void UrlConnection::stopWith(Failure failure, const QString &message)
 {
-    if (myStoppedByUs)
+    if (m_stoppedByUs)
         return;
-    myStoppedByUs = true;
-    myStopFailure = failure;
-    myStopMessage = message;
+    m_stoppedByUs = true;
+    m_stopFailure = failure;
+    m_stopMessage = message;
     // Finishes the reply at once, and with it the request (onFinished).
-    myReply->abort();
+    m_reply->abort();
 }
 
 void UrlConnection::onFinished()
 {
-    QNetworkReply *reply = myReply;
-    if (!myStoppedByUs && reply->isReadable())
-        myBody += reply->readAll();
-    if (!myStoppedByUs && myBody.size() > kMaxContentBytes) {
-        myStoppedByUs = true;
-        myStopFailure = Failure::TooLarge;
-        myStopMessage = QStringLiteral("The body is too large");
+    QNetworkReply *reply = m_reply;
+    if (!m_stoppedByUs && reply->isReadable())
+        m_body += reply->readAll();
+    if (!m_stoppedByUs && m_body.size() > kMaxContentBytes) {
+        m_stoppedByUs = true;
+        m_stopFailure = Failure::TooLarge;
+        m_stopMessage = QStringLiteral("The body is too large");
     }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (!myStoppedByUs && error == QNetworkReply::NoError && isRedirectStatus(status.toInt())) {
+    if (!m_stoppedByUs && error == QNetworkReply::NoError && isRedirectStatus(status.toInt())) {
         const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
         // A redirect status without a target is delivered as it stands.
         if (location.isValid()) {
@@ -179,13 +179,13 @@ void UrlConnection::onFinished()
         }
     }
 
-    const QString url = myUrl;
-    if (myStoppedByUs) {
-        deliverLater([this, url, failure = myStopFailure, message = myStopMessage] {
+    const QString url = m_url;
+    if (m_stoppedByUs) {
+        deliverLater([this, url, failure = m_stopFailure, message = m_stopMessage] {
             Q_EMIT Error(url, failure, message);
         });
     } else if (status.isValid() && isHttpStatusError(error)) {
-        deliverLater([this, url, code = status.toLongLong(), content = QString::fromUtf8(myBody)] {
+        deliverLater([this, url, code = status.toLongLong(), content = QString::fromUtf8(m_body)] {
             Q_EMIT ContentReceived(url, code, content);
         });
     } else {
@@ -201,13 +201,13 @@ void UrlConnection::deliverLater(std::function<void()> emitSignal)
     // From the event loop, not from inside the reply's own signal: the
     // receiver may run a modal loop, send anew or destroy this connection
     // (and with it the reply), none of which is safe in there.
-    const quint64 request = myRequest;
+    const quint64 request = m_request;
     QMetaObject::invokeMethod(
         this,
         [this, request, emitSignal = std::move(emitSignal)] {
-            if (request != myRequest)
+            if (request != m_request)
                 return; // superseded or aborted meanwhile
-            myBusy = false;
+            m_busy = false;
             emitSignal();
         },
         Qt::QueuedConnection);
@@ -216,22 +216,22 @@ void UrlConnection::deliverLater(std::function<void()> emitSignal)
 void UrlConnection::redirect(const QUrl &target, int status)
 {
     QString refusal;
-    if (target.scheme() != myReply->url().scheme() || target.host().isEmpty())
+    if (target.scheme() != m_reply->url().scheme() || target.host().isEmpty())
         refusal = QStringLiteral("Redirect to another scheme refused: %1").arg(target.toString());
-    else if (myRedirects >= kMaxRedirects)
+    else if (m_redirects >= kMaxRedirects)
         refusal = QStringLiteral("Too many redirects");
     if (refusal.isEmpty()) {
-        ++myRedirects;
-        start(status == 303 ? QByteArray("GET") : myMethod, target);
+        ++m_redirects;
+        start(status == 303 ? QByteArray("GET") : m_method, target);
         return;
     }
-    deliverLater([this, url = myUrl, refusal] { Q_EMIT Error(url, Failure::RedirectRefused, refusal); });
+    deliverLater([this, url = m_url, refusal] { Q_EMIT Error(url, Failure::RedirectRefused, refusal); });
 }
 
 void UrlConnection::releaseReply()
 {
-    if (QNetworkReply *reply = myReply) {
-        myReply = nullptr;
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
         disconnect(reply, nullptr, this, nullptr);
         reply->abort();
         reply->deleteLater();
@@ -241,12 +241,12 @@ void UrlConnection::releaseReply()
 void UrlConnection::dropRequest()
 {
     releaseReply();
-    myUrl.clear();
-    myMethod.clear();
-    myTimeoutMs = 0;
-    myRedirects = 0;
-    myBody.clear();
-    myStoppedByUs = false;
-    myStopFailure = Failure::ConnectionFailed;
-    myStopMessage.clear();
+    m_url.clear();
+    m_method.clear();
+    m_timeoutMs = 0;
+    m_redirects = 0;
+    m_body.clear();
+    m_stoppedByUs = false;
+    m_stopFailure = Failure::ConnectionFailed;
+    m_stopMessage.clear();
 }

@@ -96,18 +96,18 @@ private:
     void releaseReply();
     void dropRequest();
 
-    QNetworkAccessManager *myManager;
-    QPointer<QNetworkReply> myReply;
+    QNetworkAccessManager *m_manager;
+    QPointer<QNetworkReply> m_reply;
     // Counts send() and abort() calls, so that a delivery knows whether its
     // request is still the current one.
-    quint64 myRequest = 0;
-    bool myBusy = false;
-    QString myUrl;
-    QByteArray myMethod;
-    int myTimeoutMs = 0;
-    int myRedirects = 0;
-    QByteArray myBody;
-    bool myStoppedByUs = false;
-    Failure myStopFailure = Failure::ConnectionFailed;
-    QString myStopMessage;
+    quint64 m_request = 0;
+    bool m_busy = false;
+    QString m_url;
+    QByteArray m_method;
+    int m_timeoutMs = 0;
+    int m_redirects = 0;
+    QByteArray m_body;
+    bool m_stoppedByUs = false;
+    Failure m_stopFailure = Failure::ConnectionFailed;
+    QString m_stopMessage;
 };

@@ -1,15 +1,12 @@
 #include "platform/Exceptions.h"
 #include "platform/UrlConnection.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/UntrustedCertificate.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslKey>
 #include <QSslSocket>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -212,36 +209,14 @@ private Q_SLOTS:
 
     void untrustedCertificateDeliversNoContent()
     {
-        if (!QSslSocket::supportsSsl())
-            QSKIP("No TLS backend");
-        const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-        if (openssl.isEmpty())
-            QSKIP("The openssl command is not installed (scripts/install-deps.sh)");
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString certPath = dir.filePath(QStringLiteral("cert.pem"));
-        const QString keyPath = dir.filePath(QStringLiteral("key.pem"));
-        QProcess process;
-        process.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                                QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                                QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                                QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                                QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                                QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
-                                keyPath, QStringLiteral("-out"), certPath});
-        QVERIFY(process.waitForFinished(kPatientMs));
-        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
-        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certPath);
-        QCOMPARE(certificates.size(), 1);
-        QFile keyFile(keyPath);
-        QVERIFY(keyFile.open(QIODevice::ReadOnly));
-        const QSslKey key(&keyFile, QSsl::Ec);
-        QVERIFY(!key.isNull());
+        const UntrustedCertificate made = UntrustedCertificate::make();
+        REQUIRE_CERTIFICATE(made);
+        const QList<QSslCertificate> certificates{made.certificate};
 
         LoopbackHttpServer server([](const QByteArray &, const QByteArray &) {
             return HttpAnswer::status(200, "2.2.0");
         });
-        QVERIFY(server.listenTls(certificates.first(), key));
+        QVERIFY(server.listenTls(made.certificate, made.key));
 
         // The server itself works for a client that trusts its certificate.
         {

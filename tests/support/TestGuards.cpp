@@ -1,7 +1,9 @@
 #include "support/TestGuards.h"
 
 #include "app/Globals.h"
+#include "app/MyMessageBox.h"
 #include "app/ReleaseFile.h"
+#include "platform/CautionHook.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorHook.h"
 #include "platform/Machine.h"
@@ -87,10 +89,12 @@ void installGuards()
     Machine::install(&machine);
     TestGuards::installStrictDialogs();
     TestGuards::installStrictWindows();
-    // Errors that core code catches reach the same report as in the program.
+    // Errors that core code catches reach the same report, and its cautions
+    // the same box, as in the program.
     ErrorHook::install([](const std::exception_ptr &error, const QString &location, qint64 position) {
         return Globals::HandleException(error, location, position);
     });
+    CautionHook::install(&MyMessageBox::caution);
     // A window that opens may find an update check due: it asks a port
     // that refuses, never the maker's server.
     ReleaseFile::setUrl(

@@ -500,8 +500,10 @@ void ArveloMain::Layout()
     MainMenuBar *bar = MainMenuBar::instance();
     setMenuBar(bar);
     bar->adoptEditShortcuts(this);
-    // The frame itself (title and buttons, no maximise, a fixed size) comes
-    // from the base window.
+    // The base window keeps the frame at the content's fixed size.
+    setWindowFlag(Qt::WindowCloseButtonHint, design.closeButton);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, design.minimiseButton);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, design.maximiseButton);
     setContentSize(design.width, design.height);
     setWindowTitle(qs(design.title));
 }

@@ -51,16 +51,9 @@ struct Row
     constexpr Row hidden() const { return with(&Control::visible, false); }
     constexpr Row multiline() const { return with(&Control::multiline, true); }
     constexpr Row tabStop(bool stop) const { return with(&Control::tabStop, stop); }
-    constexpr Row transparent() const { return with(&Control::transparent, true); }
     constexpr Row takesFocus(bool takes) const { return with(&Control::takesFocus, takes); }
-    constexpr Row focusRing(bool ring) const { return with(&Control::focusRing, ring); }
     constexpr Row picture(Picture picture) const { return with(&Control::picture, picture); }
-    constexpr Row verifyCertificates() const { return with(&Control::verifyCertificates, true); }
     constexpr Row list(ListDesign design) const { return with(&Control::list, std::optional<ListDesign>(design)); }
-    constexpr Row colouredButton(ColouredButtonDesign design) const
-    {
-        return with(&Control::colouredButton, std::optional<ColouredButtonDesign>(design));
-    }
 
     constexpr Row on(Event event, std::string_view operation) const
     {
@@ -123,7 +116,6 @@ constexpr Row textField(int number, std::string_view name, Kind kind, std::strin
 {
     Row row = control(number, name, -1, kind, parent, placement, tab, tabStop).text("").align(Alignment::Right);
     row.c.border = true;
-    row.c.focusRing = true;
     return row;
 }
 
@@ -186,8 +178,6 @@ constexpr std::array<Control, kControlCount> kControls{{
         Row row = control(9, "lstMat", -1, Kind::MyDesktopListBox, "grpMaterial", at(18, 35, 564, 141, LTR), 9, true)
                       .on(Event::SelectionChanged, "lstMat_SelectionChanged")
                       .on(Event::RowComparison, "lstMat_RowComparison")
-                      .transparent()
-                      .focusRing(true)
                       .list(ListDesign{});
         row.c.border = true;
         return row;
@@ -236,24 +226,20 @@ constexpr std::array<Control, kControlCount> kControls{{
         .codeText("ArveloMain.kRotation")
         .align(Alignment::Right),
     result(42, "ResultRotation", Kind::ResultTextFieldRotation, "grpResults", at(452, 583, 85, 22), 23),
-    canvas(43, "cnvVariables", at(10, 228, 285, 204), 6, Picture::VariabelenTransp).transparent(),
+    canvas(43, "cnvVariables", at(10, 228, 285, 204), 6, Picture::VariabelenTransp),
     label(44, "lblKemo", {}, at(10, 625, 342, 20, LB), 8)
         .text(Maker::kFooterLine.data())
-        .font(Font{.sizeUnit = 2})
         .tabStop(true),
     canvas(45, "cnvWeb", at(429, 627, 16, 16, RB), 10, Picture::Web16x16)
         .codeToolTip("ArveloMain.kGotoWebsite")
         .on(Event::MouseDown, "cnvWeb_MouseDown")
         .on(Event::MouseEnter, "cnvWeb_MouseEnter")
-        .on(Event::MouseExit, "cnvWeb_MouseExit")
-        .transparent()
-        .focusRing(true),
+        .on(Event::MouseExit, "cnvWeb_MouseExit"),
     canvas(46, "cnvMail", at(394, 627, 16, 16, RB), 11, Picture::Mail16x16)
         .codeToolTip("ArveloMain.kSendMail")
         .on(Event::MouseEnter, "cnvMail_MouseEnter")
         .on(Event::MouseExit, "cnvMail_MouseExit")
-        .on(Event::MouseDown, "cnvMail_MouseDown")
-        .focusRing(true),
+        .on(Event::MouseDown, "cnvMail_MouseDown"),
     group(47, "grpDimensions", {}, at(305, 265, 285, 120, LB), 12).text("Dimensions"),
     label(48, "lblD1", "grpDimensions", at(333, 290, 27, 20), 0).text("D1"),
     label(49, "lblL", "grpDimensions", at(461, 320, 27, 20), 1).text("L"),
@@ -283,17 +269,16 @@ constexpr std::array<Control, kControlCount> kControls{{
         .font(Font{.name = "Consolas", .size = 14})
         .toolTip("Shortcut: spacebar")
         .on(Event::Pressed, "cmdCalculate_Pressed")
-        .takesFocus(true)
-        .colouredButton(ColouredButtonDesign{}),
+        .takesFocus(true),
     button(68, "cmdClearAllInput", at(303, 232, 120, 26, TR), 13, false, "cmdClearAllInput_Pressed")
         .text("Clear Input"),
     button(69, "cmdLoadExample", at(472, 232, 120, 26, TR), 14, false, "cmdLoadExample_Pressed")
         .text("Load Example"),
-    // Certificates are checked: an answer from a server that cannot prove
-    // who it is must not lead the user to a download page.
+    // A UrlConnection, which always checks certificates: an answer from a
+    // server that cannot prove who it is must not lead the user to a
+    // download page.
     control(70, "myURLConnection", -1, Kind::UpdateCheckConnection, {}, std::nullopt, -1, false)
-        .on(Event::ContentReceived, "myURLConnection_ContentReceived")
-        .verifyCertificates(),
+        .on(Event::ContentReceived, "myURLConnection_ContentReceived"),
 }};
 
 constexpr bool numberedInOrder()

@@ -27,23 +27,14 @@ struct Rgb
 // The window itself.
 struct WindowDesign
 {
-    int width = 600; // content area, below the menu bar
+    // The content area below the menu bar; the window keeps this size.
+    int width = 600;
     int height = 657;
-    int minWidth = 570;
-    int minHeight = 650;
-    int maxWidth = 800;
-    int maxHeight = 900;
-    int windowType = 0; // an ordinary top-level window with a title bar
     std::string_view title = "Arvelo";
+    // The buttons of its title bar.
     bool closeButton = true;
     bool minimiseButton = true;
     bool maximiseButton = false;
-    bool fullScreenButton = false;
-    bool resizable = false;
-    bool fullScreen = false;
-    int defaultPlacement = 2; // replaced by the position from the settings
-    bool visible = true;
-    bool paintsBackground = true;
     Rgb background{160, 190, 240};
 };
 
@@ -121,7 +112,6 @@ struct Font
 {
     std::string_view name = "System"; // the system font
     int size = 0;                     // 0: the default size
-    int sizeUnit = 0;                 // 0: the default unit
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -172,30 +162,6 @@ struct ListDesign
     bool rowsDraggable = false;
     bool rowsReorderable = false;
     bool dropIndicator = false;
-    bool requiresSelection = false;
-    int rowSelectionType = 0; // a single row
-    int gridLineStyle = 3;
-    int defaultRowHeight = -1;
-    int headingIndex = -1; // no sort column
-    int scrollOffset = 0;
-    int scrollWidth = -1;
-};
-
-// The Calculate button's style values: its caption in its text colour on
-// its own opaque background, no icon, no menu.
-struct ColouredButtonDesign
-{
-    bool backgroundShown = true;
-    int bevelStyle = 0;
-    int buttonStyle = 0;
-    int captionAlignment = 3;
-    int captionPosition = 1;
-    int captionOffset = 0;
-    int iconAlignment = 0;
-    int iconOffsetX = 0;
-    int iconOffsetY = 0;
-    int menuStyle = 0;
-    bool pressedIn = false;
 };
 
 struct Control
@@ -220,19 +186,13 @@ struct Control
     bool enabled = true;
     bool multiline = false;
     bool readOnly = false;
-    bool transparent = false;
     bool takesFocus = true;   // canvases and the Calculate button say it
-    bool focusRing = false;   // text fields, the list, the icons
     bool border = false;      // text fields and the list
-    bool doubleBuffered = false;
     bool defaultButton = false;
-    bool cancelButton = false;
     std::string_view unit;    // the fields' Unit, set later by the unit switch
     bool unitSystemSI = true; // result fields
     Picture picture = Picture::None;
-    bool verifyCertificates = false; // the update-check connection
     std::optional<ListDesign> list;
-    std::optional<ColouredButtonDesign> colouredButton;
 
     bool inSet() const { return setIndex >= 0; }
     int handlerCount() const;

@@ -6,6 +6,9 @@
 #include "model/ResultTextFieldRotation.h"
 #include "model/ResultTextFieldStiffness.h"
 #include "model/ResultTextFieldStress.h"
+#include "platform/UrlConnection.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/UntrustedCertificate.h"
 #include "windows/base/Canvas.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/ControlColours.h"
@@ -21,8 +24,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QtTest>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -105,6 +110,27 @@ private Q_SLOTS:
         // Not resizable: the frame is as large as its content and bar.
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->size(), QSize(600, 657 + window->menuBar()->height()));
+    }
+
+    // The update check's connection trusts no server that cannot prove who
+    // it is: nothing it says reaches the window.
+    void connectionRefusesAnUntrustedServer()
+    {
+        const UntrustedCertificate made = UntrustedCertificate::make();
+        REQUIRE_CERTIFICATE(made);
+        LoopbackHttpServer server([](const QByteArray &, const QByteArray &) {
+            return HttpAnswer::status(200, "9.9.9");
+        });
+        QVERIFY(server.listenTls(made.certificate, made.key));
+        UrlConnection *connection = window->myURLConnection();
+        QSignalSpy contents(connection, &UrlConnection::ContentReceived);
+        QSignalSpy errors(connection, &UrlConnection::Error);
+        connection->send(QStringLiteral("GET"), server.url(QStringLiteral("/Releases/ReleaseArvelo.txt")),
+                         std::chrono::seconds(60));
+        QTRY_VERIFY_WITH_TIMEOUT(contents.count() + errors.count() > 0, 60000);
+        QCOMPARE(contents.count(), 0);
+        QCOMPARE(errors.first().at(1).value<UrlConnection::Failure>(), UrlConnection::Failure::NotSecure);
+        QVERIFY(server.requests().isEmpty());
     }
 
     // Places in the window's coordinates, also inside group boxes, nested

@@ -63,11 +63,8 @@ private Q_SLOTS:
         QCOMPARE(mwc::window.height, 657);
         QCOMPARE(toQString(mwc::window.title), QStringLiteral("Arvelo"));
         QVERIFY(mwc::window.background == (mwc::Rgb{160, 190, 240}));
-        QVERIFY(!mwc::window.resizable);
         QVERIFY(!mwc::window.maximiseButton);
         QVERIFY(mwc::window.minimiseButton && mwc::window.closeButton);
-        QVERIFY(mwc::window.minWidth <= mwc::window.width && mwc::window.width <= mwc::window.maxWidth);
-        QVERIFY(mwc::window.minHeight <= mwc::window.height && mwc::window.height <= mwc::window.maxHeight);
     }
 
     void seventyRowsInThreeStages()
@@ -159,7 +156,6 @@ private Q_SLOTS:
         QCOMPARE(connection.kind, Kind::UpdateCheckConnection);
         QVERIFY(!connection.placement);
         QVERIFY(connection.parent.empty());
-        QVERIFY(connection.verifyCertificates);
         QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, mwc::rectInParent(connection));
         for (const Control &control : mwc::all())
             QCOMPARE(bool(control.placement), control.kind != Kind::UpdateCheckConnection);
@@ -312,7 +308,6 @@ private Q_SLOTS:
         QCOMPARE(toQString(calculate.font.name), QStringLiteral("Consolas"));
         QCOMPARE(calculate.font.size, 14);
         QCOMPARE(row("lblNonValidFlexure").font.size, 14);
-        QCOMPARE(row("lblKemo").font.sizeUnit, 2);
     }
 
     void labels()
@@ -371,7 +366,7 @@ private Q_SLOTS:
         QCOMPARE(list.list->columnWidths[3], 116);
         QCOMPARE(toQString(list.list->headerKeys[2]), QStringLiteral("MyBaseWindow.kYoungs"));
         QVERIFY(list.list->verticalScrollBar && !list.list->horizontalScrollBar);
-        QVERIFY(list.transparent && list.tabStop);
+        QVERIFY(list.tabStop);
         for (const Control &control : mwc::all())
             QCOMPARE(bool(control.list), control.kind == Kind::MyDesktopListBox);
     }
@@ -380,7 +375,7 @@ private Q_SLOTS:
     {
         QVERIFY(!row("cmdClearAllInput").tabStop);
         QVERIFY(!row("cmdLoadExample").tabStop);
-        QVERIFY(row("cmdCalculate").colouredButton);
+        QCOMPARE(row("cmdCalculate").kind, Kind::ColouredPushButton);
         QVERIFY(row("cmdCalculate").background == mwc::Rgb(255, 178, 125));
         QCOMPARE(toQString(row("cmdExit").text.value), QStringLiteral("Exit"));
         for (const char *canvas : {"cnvVariables", "cnvWeb", "cnvMail"}) {
