@@ -1,5 +1,6 @@
 #include "app/MySettings.h"
 
+#include "app/HingeInputTable.h"
 #include "app/RWfiles.h"
 #include "platform/ErrorHook.h"
 #include "platform/Exceptions.h"
@@ -12,8 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QStandardPaths>
-
-#include <cmath>
 
 QString MySettings::AppPath;
 
@@ -48,25 +47,28 @@ QJsonObject parseSettings(const QString &text)
 
 // An input value as the property holds it: the shortest plain decimal text
 // (a point, no exponent) that gives the same number, which UpdateSettings
-// reads back unchanged.
+// reads back unchanged. A hand edit may have quoted the number; a text that
+// is no number as a whole reads as missing.
 QString inputText(const QJsonValue &value)
 {
-    if (!value.isDouble())
+    double number = 0;
+    if (value.isDouble())
+        number = value.toDouble();
+    else if (!value.isString() || !NumberParse::tryReadPointNumber(value.toString(), number))
         return QStringLiteral("0");
-    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return QString::number(number, 'f', QLocale::FloatingPointShortest);
 }
 
 // An input text as the file stores it. The fields hold what the user typed,
-// in the current locale; a value the file gave still has its point.
+// in the current locale, and an emptied field stands for 0; a value the
+// file gave still has its point.
 bool tryInputNumber(const QString &text, double &value)
 {
-    if (NumberParse::tryParseLocaleNumber(text, value))
+    if (text.isEmpty()) {
+        value = 0;
         return true;
-    if (NumberParse::isPointNumber(text)) {
-        value = NumberParse::readPointNumber(text);
-        return std::isfinite(value);
     }
-    return false;
+    return NumberParse::tryParseLocaleNumber(text, value) || NumberParse::tryReadPointNumber(text, value);
 }
 
 double inputNumber(const QString &text)
@@ -177,18 +179,18 @@ void MySettings::SetGeneral()
 
 void MySettings::SetDimensions()
 {
-    D1 = inputText(Data.value(QStringLiteral("D1")));
-    D2 = inputText(Data.value(QStringLiteral("D2")));
-    Height = inputText(Data.value(QStringLiteral("Height")));
-    Length = inputText(Data.value(QStringLiteral("Length")));
-    Thickness = inputText(Data.value(QStringLiteral("Thickness")));
-    dZ = inputText(Data.value(QStringLiteral("dZ")));
+    for (const HingeInputTable::Entry &input : HingeInputTable::all()) {
+        if (input.unit == HingeInputTable::UnitKind::Dimension)
+            this->*input.setting = inputText(Data.value(input.settingsKey));
+    }
 }
 
 void MySettings::SetMaterialProperties()
 {
-    Emod = inputText(Data.value(QStringLiteral("Emod")));
-    MaxStress = inputText(Data.value(QStringLiteral("MaxStress")));
+    for (const HingeInputTable::Entry &input : HingeInputTable::all()) {
+        if (input.unit != HingeInputTable::UnitKind::Dimension)
+            this->*input.setting = inputText(Data.value(input.settingsKey));
+    }
     SelectedMaterial = Data.value(QStringLiteral("SelectedMaterial")).toInteger(-1);
 }
 
@@ -227,14 +229,8 @@ void MySettings::updateData(bool keepUnreadableInput)
     Data.insert(QStringLiteral("Metric"), Metric);
     Data.insert(QStringLiteral("LastCheckForUpdate"), LastCheckForUpdate);
     Data.insert(QStringLiteral("UpdateCheckPeriod"), UpdateCheckPeriod);
-    setInput(QStringLiteral("D1"), D1);
-    setInput(QStringLiteral("D2"), D2);
-    setInput(QStringLiteral("Height"), Height);
-    setInput(QStringLiteral("Length"), Length);
-    setInput(QStringLiteral("Thickness"), Thickness);
-    setInput(QStringLiteral("dZ"), dZ);
-    setInput(QStringLiteral("Emod"), Emod);
-    setInput(QStringLiteral("MaxStress"), MaxStress);
+    for (const HingeInputTable::Entry &input : HingeInputTable::all())
+        setInput(input.settingsKey, this->*input.setting);
     Data.insert(QStringLiteral("SelectedMaterial"), SelectedMaterial);
     Data.insert(QStringLiteral("WindowLeft"), WindowLeft);
     Data.insert(QStringLiteral("WindowTop"), WindowTop);
