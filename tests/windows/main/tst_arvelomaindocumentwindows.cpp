@@ -59,7 +59,11 @@ private Q_SLOTS:
         QCOMPARE(help->windowModality(), Qt::NonModal);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(help->findChild<QTextEdit *>()->toPlainText().startsWith(QStringLiteral("   Short procedure:")));
-        QCOMPARE(help->Left(), window->Left() - (help->Width() - window->Width()) / 2);
+        // Centred on the main window, give or take the frame that the quick
+        // help gains only once shown.
+        const QPoint offCentre = help->frameGeometry().center() - window->frameGeometry().center();
+        QVERIFY2(qAbs(offCentre.x()) <= 4 && qAbs(offCentre.y()) <= 4,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
 
         window->hlpQuickHelp()->trigger();
         QCOMPARE(openQuickHelp(), help.data());
