@@ -11,6 +11,8 @@
 #include "windows/dialogs/QuickHelp.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QUrl>
 
 #include <array>
@@ -64,16 +66,19 @@ bool ArveloMain::hlpFullHelp_Action()
 
 bool ArveloMain::MyEditCopy_Action()
 {
+    QGuiApplication::clipboard()->setText(Design4DocText());
     return true;
 }
 
 bool ArveloMain::FileSaveConfig_Action()
 {
+    SaveFlexure();
     return true;
 }
 
 bool ArveloMain::FileLoadConfig_Action()
 {
+    LoadFlexure();
     return true;
 }
 
