@@ -9,6 +9,7 @@
 #include "app/UpdateCheck.h"
 #include "platform/Exceptions.h"
 #include "windows/dialogs/QuickHelp.h"
+#include "windows/dialogs/RtfTextWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -103,6 +104,9 @@ bool ArveloMain::HelpMail_Action()
 
 bool ArveloMain::MakeDocument_Action()
 {
+    // Modal, so that the input and results cannot change while the document
+    // of them is open.
+    RtfTextWindow::instance([this] { return Design4DocText(); })->ShowModal();
     return true;
 }
 

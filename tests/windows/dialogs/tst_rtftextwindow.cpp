@@ -1,5 +1,6 @@
 #include "app/MySettings.h"
 #include "app/ReportCheck.h"
+#include "support/BoldRuns.h"
 #include "support/FakeMachine.h"
 #include "support/RtfReading.h"
 #include "support/ScriptedDialogs.h"
@@ -45,19 +46,6 @@ QTextEdit *areaOf(QWidget *window)
 QPushButton *buttonOf(QWidget *window, const char *name)
 {
     return window->findChild<QPushButton *>(QString::fromLatin1(name));
-}
-
-// The bold runs of the area, as the user sees them.
-QStringList boldRuns(const QTextDocument *document)
-{
-    QStringList runs;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().fontWeight() > QFont::Medium)
-                runs.append(it.fragment().text());
-        }
-    }
-    return runs;
 }
 
 const QStringList kTitles{QStringLiteral("Material:"), QStringLiteral("Input:"), QStringLiteral("Results:")};
@@ -115,7 +103,7 @@ private Q_SLOTS:
         RtfTextWindow *window = open();
         QTextEdit *area = areaOf(window);
         QCOMPARE(area->toPlainText(), shownText(kDocument));
-        QCOMPARE(boldRuns(area->document()), kTitles);
+        QCOMPARE(boldRunsOf(area->document()), kTitles);
         QCOMPARE(area->document()->defaultFont().pointSize(), 12);
 
         QCOMPARE(window->windowTitle(), QStringLiteral("Save as document"));
@@ -134,7 +122,7 @@ private Q_SLOTS:
     {
         RtfTextWindow *window = open(QString());
         QCOMPARE(areaOf(window)->toPlainText(), QString());
-        QVERIFY(boldRuns(areaOf(window)->document()).isEmpty());
+        QVERIFY(boldRunsOf(areaOf(window)->document()).isEmpty());
     }
 
     // The settings' language wins, and becomes the shared one.
@@ -147,7 +135,7 @@ private Q_SLOTS:
         RtfTextWindow *window = open(QStringLiteral("Materiaal:\r\nStaal\r\n"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Opslaan als document"));
         QCOMPARE(MyBaseWindow::Language, QStringLiteral("nl"));
-        QCOMPARE(boldRuns(areaOf(window)->document()), QStringList{QStringLiteral("Materiaal:")});
+        QCOMPARE(boldRunsOf(areaOf(window)->document()), QStringList{QStringLiteral("Materiaal:")});
     }
 
     // What the user typed reaches the file, as RTF with the bold titles,
