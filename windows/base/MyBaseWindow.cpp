@@ -197,15 +197,18 @@ void MyBaseWindow::setContentSize(int width, int height)
     m_layout->activate();
 }
 
-void MyBaseWindow::setResizableContent(QSize size, QSize minimum, QSize maximum)
+void MyBaseWindow::setResizableContent(const QSize &size, const QSize &minimum, const QSize &maximum)
 {
     // The window's own limits follow from the content's and the menu bar.
     m_layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     m_content->setMinimumSize(minimum);
     m_content->setMaximumSize(maximum);
-    const QMenuBar *bar = menuBar();
-    resize(size.width(), size.height() + (bar ? bar->sizeHint().height() : 0));
     m_layout->activate();
+    resize(size + QSize(0, menuBar() ? menuBar()->sizeHint().height() : 0));
+    // The layout sizes the content only once the window is shown; the
+    // content takes its size at once, so that the window can be placed by
+    // it before.
+    m_content->resize(size);
 }
 
 void MyBaseWindow::setMenuBar(QMenuBar *bar)
