@@ -16,7 +16,7 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-1800}
 [ $# -gt 0 ] && shift
-targets=${*:-"fuzz_settings fuzz_hingefile fuzz_materials fuzz_translations fuzz_updatecheck fuzz_numberparse fuzz_numberformat"}
+targets=${*:-"fuzz_settings fuzz_hingefile fuzz_materials fuzz_materialeditor fuzz_translations fuzz_updatecheck fuzz_numberparse fuzz_numberformat fuzz_rtf"}
 jobs=${FUZZ_JOBS:-1}
 
 scripts/install-deps.sh

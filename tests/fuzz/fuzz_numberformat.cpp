@@ -299,7 +299,11 @@ void checkReadsBack(QString written, bool signAdded, const SectionSpec &s, const
     const std::string text = number.toStdString();
     double read = 0;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), read);
-    FUZZ_CHECK(parsed.ec == std::errc() && parsed.ptr == text.data() + text.size(), whole);
+    FUZZ_CHECK(parsed.ptr == text.data() + text.size(), whole);
+    // Rounding the largest doubles up may leave their range ("2E308").
+    if (parsed.ec == std::errc::result_out_of_range && std::abs(value) > 1e307)
+        return;
+    FUZZ_CHECK(parsed.ec == std::errc(), whole);
     const int places = std::max<int>(int(s.integer.size()), 1);
     const double unit = s.scientific ? std::abs(read) * std::pow(10.0, 1 - places - s.maxDecimals())
                                      : std::pow(10.0, -s.maxDecimals());
