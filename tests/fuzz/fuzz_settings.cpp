@@ -14,6 +14,7 @@
 #include "platform/Exceptions.h"
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/QtJsonKeys.h"
 #include "support/FakeMachine.h"
 
 #include <QDir>
@@ -116,14 +117,6 @@ std::optional<QString> settingsText(const QByteArray &bytes)
     if (!MySettings::IsSettingsText(text))
         return std::nullopt;
     return text;
-}
-
-// Qt 6.4 compares the keys of an object through UTF-8 with a leading
-// byte-order mark skipped: "\uFEFFLanguage" and "Language" are one key to
-// it, and setting one replaces the other.
-bool qtMergesWithAnother(const QString &key)
-{
-    return key.startsWith(QChar(0xFEFF));
 }
 
 QString valueText(const QJsonValue &value)

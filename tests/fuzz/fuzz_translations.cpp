@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -58,11 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     const QJsonObject object = document.object();
+    // Qt 6.4 may list a key twice (it drops a leading byte-order mark from
+    // a key): the later text counts, as the lookup reads them in order.
+    QHash<QString, QString> texts;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isString())
+            texts.insert(it.key(), it.value().toString());
+    }
     int checked = 0;
     for (auto it = object.begin(); it != object.end() && checked < 64; ++it, ++checked) {
-        const QString expected = it.value().isString() ? it.value().toString() : kEnglish;
         const QString found = Localised::text(it.key(), kEnglish, QStringLiteral("xx"));
-        FUZZ_CHECK(found == expected, it.key() + QStringLiteral(": ") + found);
+        FUZZ_CHECK(found == texts.value(it.key(), kEnglish), it.key() + QStringLiteral(": ") + found);
     }
     const QString missing = QStringLiteral("No.such key \u2603");
     if (!object.contains(missing))
