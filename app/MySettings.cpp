@@ -13,8 +13,6 @@
 #include <QJsonValue>
 #include <QStandardPaths>
 
-#include <cmath>
-
 QString MySettings::AppPath;
 
 namespace {
@@ -48,25 +46,28 @@ QJsonObject parseSettings(const QString &text)
 
 // An input value as the property holds it: the shortest plain decimal text
 // (a point, no exponent) that gives the same number, which UpdateSettings
-// reads back unchanged.
+// reads back unchanged. A hand edit may have quoted the number; a text that
+// is no number as a whole reads as missing.
 QString inputText(const QJsonValue &value)
 {
-    if (!value.isDouble())
+    double number = 0;
+    if (value.isDouble())
+        number = value.toDouble();
+    else if (!value.isString() || !NumberParse::tryReadPointNumber(value.toString(), number))
         return QStringLiteral("0");
-    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return QString::number(number, 'f', QLocale::FloatingPointShortest);
 }
 
 // An input text as the file stores it. The fields hold what the user typed,
-// in the current locale; a value the file gave still has its point.
+// in the current locale, and an emptied field stands for 0; a value the
+// file gave still has its point.
 bool tryInputNumber(const QString &text, double &value)
 {
-    if (NumberParse::tryParseLocaleNumber(text, value))
+    if (text.isEmpty()) {
+        value = 0;
         return true;
-    if (NumberParse::isPointNumber(text)) {
-        value = NumberParse::readPointNumber(text);
-        return std::isfinite(value);
     }
-    return false;
+    return NumberParse::tryParseLocaleNumber(text, value) || NumberParse::tryReadPointNumber(text, value);
 }
 
 double inputNumber(const QString &text)

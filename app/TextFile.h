@@ -4,19 +4,27 @@
 #include <QSaveFile>
 #include <QString>
 
-// Whole-file text reading and writing, UTF-8, with no line-end conversion.
+// Whole-file text reading and writing, with no line-end conversion: every
+// text file the program reads goes through decode, so that none loses a
+// character it held, and every file is written as UTF-8 without a mark.
 // Failures raise IOException with the system's reason. Opening and the
 // transfer are separate steps, so that callers can tell them apart in an
 // error report.
 namespace TextFile {
+
+// The text of a file's bytes. A byte-order mark decides UTF-8 or UTF-16
+// (and is dropped); without one the text is UTF-8 when it is valid UTF-8
+// as a whole, and otherwise Windows-1252, as older editors on Windows save
+// it, with its five undefined bytes kept as the code points of the same
+// value.
+QString decode(const QByteArray &bytes);
 
 // An existing file opened for reading.
 class Reader
 {
 public:
     explicit Reader(const QString &path);
-    // The whole content; a leading UTF-8 byte-order mark is dropped and
-    // invalid bytes become replacement characters.
+    // The whole content, decoded (see decode).
     QString readAll();
     // The whole content as it lies on the disk.
     QByteArray readBytes();

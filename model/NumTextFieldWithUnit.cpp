@@ -4,5 +4,7 @@
 
 double NumTextFieldWithUnit::typedValue() const
 {
+    if (text().isEmpty())
+        return 0;
     return NumberParse::parseLocaleNumber(text());
 }

@@ -19,8 +19,9 @@ public:
     void setUnit(const QString &unit) { mUnit = unit; }
 
 protected:
-    // The text as a number of the current locale, without group separators.
-    // Raises InvalidArgumentException for anything else, "" included.
+    // The text as a number of the current locale, without group separators;
+    // an empty field (the Clear button empties them all) is 0. Raises
+    // InvalidArgumentException for anything else.
     double typedValue() const;
 
 private:

@@ -107,6 +107,17 @@ bool isPointNumber(const QString &text)
     return length > 0 && skipBlanks(text, start + length) == text.size();
 }
 
+bool tryReadPointNumber(const QString &text, double &value)
+{
+    if (!isPointNumber(text))
+        return false;
+    const double read = readPointNumber(text);
+    if (!std::isfinite(read))
+        return false;
+    value = read;
+    return true;
+}
+
 std::int64_t readLeadingInteger(const QString &text)
 {
     const double value = readPointNumber(text);

@@ -26,6 +26,11 @@ double readPointNumber(const QString &text);
 // number, as readPointNumber reads it.
 bool isPointNumber(const QString &text);
 
+// True, with its value, when the whole text is one point-decimal number
+// within the double range; false, the value untouched, for anything else
+// ("", "abc", "7 mm", "1e999").
+bool tryReadPointNumber(const QString &text, double &value);
+
 // The whole number a text begins with ("70.3" gives 70, "abc" gives 0),
 // clamped to the 64-bit range.
 std::int64_t readLeadingInteger(const QString &text);

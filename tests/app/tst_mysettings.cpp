@@ -269,11 +269,39 @@ private Q_SLOTS:
     void keyOfAnotherTypeReadsAsMissing()
     {
         putBytes(perUserFile(), R"({"Language": 5, "FirstStart": "no", "Metric": 0, "SettingsSaveAtExit": "true",
-            "LastCheckForUpdate": 20240101, "UpdateCheckPeriod": 7.5, "D1": "7", "D2": true, "Height": null,
-            "Length": [1], "Thickness": {"mm": 20}, "Emod": "200", "SelectedMaterial": "3",
+            "LastCheckForUpdate": 20240101, "UpdateCheckPeriod": 7.5, "D1": "seven", "D2": true, "Height": null,
+            "Length": [1], "Thickness": {"mm": 20}, "Emod": "200 GPa", "SelectedMaterial": "3",
             "WindowLeft": 100.5, "WindowTop": "100"})");
         settings().Initialize();
         compareWithMissingValues(QStringLiteral("2024-03-15"));
+    }
+
+    // A hand edit may quote an input: a text that is one point number as a
+    // whole is that number; any other text reads as missing.
+    void inputWrittenAsText_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("whole number") << R"("7")" << "7";
+        QTest::newRow("fraction") << R"("0.25")" << "0.25";
+        QTest::newRow("negative") << R"("-3")" << "-3";
+        QTest::newRow("exponent, blanks around") << R"(" 1e2 ")" << "100";
+        QTest::newRow("empty") << R"("")" << "0";
+        QTest::newRow("unit") << R"("7 mm")" << "0";
+        QTest::newRow("comma") << R"("1,5")" << "0";
+        QTest::newRow("word") << R"("seven")" << "0";
+        QTest::newRow("beyond any number") << R"("1e999")" << "0";
+    }
+
+    void inputWrittenAsText()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, input);
+        putBytes(perUserFile(), QStringLiteral(R"({"D2": %1, "MaxStress": %1})").arg(json).toUtf8());
+        settings().Initialize();
+        QCOMPARE(settings().D2, input);
+        QCOMPARE(settings().MaxStress, input);
+        QCOMPARE(settings().D1, QStringLiteral("0"));
     }
 
     void everyKeyRoundTrips_data()
@@ -341,7 +369,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         const QLocale german(QLocale::German, QLocale::Germany);
-        QTest::newRow("empty") << english << QString();
         QTest::newRow("blank") << german << QStringLiteral(" ");
         QTest::newRow("word") << english << QStringLiteral("abc");
         QTest::newRow("comma under a point locale") << english << QStringLiteral("1,5");
@@ -369,6 +396,20 @@ private Q_SLOTS:
         QCOMPARE(settings().Data.value(QStringLiteral("D1")).toDouble(), 5.0);
         QCOMPARE(settings().Data.value(QStringLiteral("D2")).toDouble(), 2.0);
         QCOMPARE(settings().Data.value(QStringLiteral("Height")).toDouble(), 3.0);
+    }
+
+    // An input emptied by the Clear button is written as 0.
+    void emptyInputWritesZero()
+    {
+        putBytes(perUserFile(), R"({"D1": 1, "D2": 2, "MaxStress": 3})");
+        settings().Initialize();
+        settings().D1 = QString();
+        settings().D2 = QStringLiteral("5");
+        settings().MaxStress = QString();
+        settings().UpdateSettings();
+        QCOMPARE(settings().Data.value(QStringLiteral("D1")), QJsonValue(0));
+        QCOMPARE(settings().Data.value(QStringLiteral("D2")), QJsonValue(5));
+        QCOMPARE(settings().Data.value(QStringLiteral("MaxStress")), QJsonValue(0));
     }
 
     void unknownKeysWrittenBack()

@@ -144,6 +144,43 @@ private Q_SLOTS:
         QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")), QStringLiteral("Name\r\n"));
     }
 
+    // Nothing a file holds is lost in reading: a byte-order mark decides
+    // UTF-8 or UTF-16, and text that is not valid UTF-8 was written in
+    // Windows-1252, whose five undefined bytes keep their own values.
+    void encodingDecidedByMarkElseWindows1252_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTF-8") << QByteArray("Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC") << QStringLiteral("Größe €");
+        QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBFgeh\xC3\xA4rtet") << QStringLiteral("gehärtet");
+        QTest::newRow("UTF-16 LE mark") << QByteArray("\xFF\xFEN\0\xE4\0\r\0\n\0\xAC\x20", 12)
+                                        << QStringLiteral("Nä\r\n€");
+        QTest::newRow("UTF-16 BE mark") << QByteArray("\xFE\xFF\0N\0\xE4\0\r\0\n\x20\xAC", 12)
+                                        << QStringLiteral("Nä\r\n€");
+        QTest::newRow("Windows-1252") << QByteArray("Edelstahl geh\xE4rtet,1.4301,193,215\r\n")
+                                      << QStringLiteral("Edelstahl gehärtet,1.4301,193,215\r\n");
+        QTest::newRow("Windows-1252 beyond Latin-1")
+            << QByteArray("\x80 \x93x\x94 \x9F \x8A") << QStringLiteral("€ “x” Ÿ Š");
+        QTest::newRow("undefined bytes kept")
+            << QByteArray("\x81\x8D\x8F\x90\x9D")
+            << QString(QList<QChar>{QChar(0x81), QChar(0x8D), QChar(0x8F), QChar(0x90), QChar(0x9D)}.data(), 5);
+        QTest::newRow("valid UTF-8 beside an invalid byte")
+            << QByteArray("\xC3\xA4 \xE4") << QStringLiteral("Ã¤ ä");
+        QTest::newRow("UTF-8 cut short at the end") << QByteArray("a\xC3") << QStringLiteral("aÃ");
+    }
+
+    void encodingDecidedByMarkElseWindows1252()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        putBytes(pathOf(QStringLiteral("MatList.csv")), bytes);
+        RWfiles files;
+        QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")), text);
+        // Written again, the text is UTF-8 without a mark.
+        QVERIFY(files.SaveFile(text, QStringLiteral("MatList.csv")));
+        QCOMPARE(bytesOf(pathOf(QStringLiteral("MatList.csv"))), text.toUtf8());
+    }
+
     void failedWriteReportedOldContentSurvives_data()
     {
         QTest::addColumn<QString>("cause");

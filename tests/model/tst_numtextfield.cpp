@@ -338,7 +338,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("letters") << QStringLiteral("abc");
-        QTest::newRow("empty") << QString();
+        QTest::newRow("blank") << QStringLiteral(" ");
         QTest::newRow("point under a comma locale") << QStringLiteral("1.5");
         QTest::newRow("beyond the double range") << QStringLiteral("1e999");
     }
@@ -357,6 +357,22 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, dimension.MetricSIvalue());
         QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, stress.MetricSIvalue());
         QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, modulus.MetricSIvalue());
+    }
+
+    // A field emptied by the user or the Clear button is read as 0, without
+    // a word: only a text that is no number is an error.
+    void emptyFieldReadsZero()
+    {
+        QLocale::setDefault(localeNamed(QStringLiteral("de_DE")));
+        ScriptedDialogs dialogs;
+        NumTextFieldDimension dimension;
+        NumTextFieldYieldStress stress;
+        NumTextFieldYoungsMod modulus;
+        modulus.setUnit(QStringLiteral("GPa"));
+        QCOMPARE(dimension.MetricSIvalue(), 0.0);
+        QCOMPARE(stress.MetricSIvalue(), 0.0);
+        QCOMPARE(modulus.MetricSIvalue(), qint64(0));
+        QVERIFY(dialogs.shown().isEmpty());
     }
 
     void unitIsEmptyUntilSet()

@@ -85,6 +85,17 @@ private Q_SLOTS:
         QFETCH(bool, whole);
         QCOMPARE(NumberParse::readPointNumber(text), expected);
         QCOMPARE(NumberParse::isPointNumber(text), whole);
+        double value = -1;
+        QCOMPARE(NumberParse::tryReadPointNumber(text, value), whole);
+        QCOMPARE(value, whole ? expected : -1.0);
+    }
+
+    void pointNumberBeyondTheDoubleRangeIsNone()
+    {
+        double value = -1;
+        QVERIFY(!NumberParse::tryReadPointNumber(QStringLiteral("1e999"), value));
+        QVERIFY(!NumberParse::tryReadPointNumber(QStringLiteral("-1e999"), value));
+        QCOMPARE(value, -1.0);
     }
 
     void pointNumberIgnoresProcessLocale()

@@ -88,7 +88,18 @@ QString cellOf(const QStringList &fields, qsizetype index, bool number, const QL
 {
     if (index >= fields.size())
         return QString();
-    return number ? MaterialsList::localeNumber(fields.at(index), locale) : fields.at(index);
+    double value = 0;
+    if (!number || !NumberParse::tryReadPointNumber(fields.at(index), value))
+        return fields.at(index);
+    return MaterialsList::localeNumber(fields.at(index), locale);
+}
+
+double valueOf(const QString &field)
+{
+    double value = 0;
+    if (!NumberParse::tryReadPointNumber(field, value))
+        throw InvalidArgumentException(QStringLiteral("The materials value \"%1\" is no number").arg(field));
+    return value;
 }
 
 double readCell(const QString &text, const QLocale &locale)
@@ -173,7 +184,7 @@ bool isComplete(const QString &line)
 
 QString toImperial(const QString &metricField)
 {
-    const double value = NumberParse::readPointNumber(metricField) * kImperialPerMetric;
+    const double value = valueOf(metricField) * kImperialPerMetric;
     const std::int64_t whole = toInt64OrMinimum(value);
     if (whole == std::numeric_limits<std::int64_t>::min())
         throw InvalidArgumentException(QStringLiteral("\"%1\" has no imperial value").arg(metricField));
@@ -187,6 +198,8 @@ QStringList completedFields(const QStringList &fields)
         return completed;
     // Field 3, the stress, is the last one a conversion reads.
     const QString stress = fieldAt(completed, 3);
+    for (qsizetype field = kFirstValueColumn; field < completed.size(); ++field)
+        valueOf(completed.at(field));
     if (completed.size() == 4)
         completed.append(toImperial(fieldAt(completed, 2)));
     completed.append(toImperial(stress));

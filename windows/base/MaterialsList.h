@@ -42,14 +42,16 @@ QStringList splitFields(const QString &line);
 bool isComplete(const QString &line);
 
 // A value in GPa or MPa as the whole number of ksi or psi (truncated),
-// written in plain digits. InvalidArgumentException when it has no such
-// number (an infinity, or beyond the 64-bit range).
+// written in plain digits. InvalidArgumentException when the field is not
+// one finite number as a whole, or its result lies beyond the 64-bit range.
 QString toImperial(const QString &metricField);
 
 // The fields of a line with its missing imperial values added from its
-// metric ones: four fields get both, five fields their psi value only. A
-// line of fewer than four fields has nothing to convert them from:
-// OutOfBoundsException. Six fields or more come back as they are.
+// metric ones: four fields get both, five fields their psi value only.
+// Nothing is ever made up: a line of fewer than four fields has nothing to
+// convert from (OutOfBoundsException), and one whose values are not all
+// finite numbers cannot be trusted (InvalidArgumentException). Six fields
+// or more come back as they are.
 QStringList completedFields(const QStringList &fields);
 
 // A number of the file (point decimal) as the locale writes it by
@@ -58,8 +60,9 @@ QString localeNumber(const QString &pointText, const QLocale &locale = QLocale()
 
 // The cells of one list row for a line: with six columns name, code, GPa,
 // MPa, ksi, psi; with four name, code and the pair of the unit system.
-// Numbers go through localeNumber; a field the line lacks gives an empty
-// cell, so a short line still takes its own row.
+// Numbers go through localeNumber; a value that is not one finite number
+// shows as the file has it, never as a 0 it does not hold; a field the line
+// lacks gives an empty cell, so a short line still takes its own row.
 QStringList cells(const QString &line, qsizetype columnCount, bool isMetric, const QLocale &locale = QLocale());
 
 // Whether a column of the lists holds numbers.

@@ -9,6 +9,19 @@
 
 #include <exception>
 
+namespace {
+
+// The materials text whose bad lines were last reported. They are news once
+// per loaded list: every fill (each unit switch, each window) meets them
+// again, and a report each time would say nothing new.
+QString &reportedMaterials()
+{
+    static QString text;
+    return text;
+}
+
+} // namespace
+
 void MyBaseWindow::RightAlignMatListbox(MyDesktopListBox *list, std::initializer_list<qint64> columns)
 {
     try {
@@ -99,6 +112,8 @@ void MyBaseWindow::LoadMaterialsFromDisk()
     try {
         const QString text = requireObject(RWfiles.get(), "LoadMaterialsFromDisk: RWfiles")
                                  ->ReadFile(MaterialsList::fileName());
+        // A list read anew is reported anew, even when it reads the same.
+        reportedMaterials().clear();
         // Nothing is written: the built-in list reaches the file only when a
         // fill or the editor writes it.
         MatData = text.isEmpty() ? MaterialsList::builtInList(Language) : text;
@@ -115,9 +130,9 @@ void MyBaseWindow::AddImperialProperties(MyDesktopListBox *list)
             return;
         requireObject(list, "AddImperialProperties: list")->removeAllRows();
         position = 10;
-        // A line that cannot be completed stays as it is and is reported
-        // once, after the others are completed and written: one bad line
-        // neither hides the lines after it nor empties the list.
+        // A line that cannot be completed stays as the file has it and is
+        // reported once, after the others are completed and written: one bad
+        // line neither hides the lines after it nor empties the list.
         std::exception_ptr firstFailure;
         for (qint64 line = 1; line < Material.size(); Globals::Add(line, 1)) {
             position = 20;
@@ -131,8 +146,10 @@ void MyBaseWindow::AddImperialProperties(MyDesktopListBox *list)
             }
         }
         SaveMatListIfUpdated();
-        if (firstFailure)
+        if (firstFailure && reportedMaterials() != MatData) {
+            reportedMaterials() = MatData;
             std::rethrow_exception(firstFailure);
+        }
     } catch (...) {
         Globals::reportOrRethrow(QStringLiteral("MyBaseWindow.AddImperialProperties"), position);
     }

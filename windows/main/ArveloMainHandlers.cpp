@@ -7,6 +7,7 @@
 #include "model/NumTextFieldYoungsMod.h"
 #include "platform/Exceptions.h"
 #include "platform/Machine.h"
+#include "platform/NumberParse.h"
 #include "windows/base/Canvas.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/MyDesktopListBox.h"
@@ -15,6 +16,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QUrl>
+
+#include <optional>
 
 // The handlers of the controls' events (bound as the controls are made) and
 // the example hinges.
@@ -28,6 +31,19 @@ QString exampleText(const QMap<QString, double> &example, const QString &key)
     if (found == example.constEnd())
         throw InvalidArgumentException(QStringLiteral("The example has no value ") + key);
     return MyBaseWindow::USnum2LocaleNumString(QString::number(*found, 'f', QLocale::FloatingPointShortest));
+}
+
+// The selected row's cell in a value column when it holds a number of the
+// current locale; nothing without a selected row.
+std::optional<QString> selectedValue(const MyDesktopListBox &list, qint64 column)
+{
+    if (list.rowCount() == 0 || list.selectedRow() < 0)
+        return std::nullopt;
+    const QString cell = list.cellText(list.selectedRow(), column);
+    double value = 0;
+    if (!NumberParse::tryParseLocaleNumber(cell, value))
+        return std::nullopt;
+    return cell;
 }
 
 } // namespace
@@ -127,15 +143,18 @@ void ArveloMain::cmdMaterial_Pressed(QPushButton *)
 }
 
 // The selected material's Young's modulus and maximum stress, copied as the
-// list shows them (in the current units); no row selected changes nothing.
+// list shows them (in the current units); no row selected changes nothing,
+// and neither does a row whose values are empty or no numbers (a bad line
+// of the file): the fields keep a material that can be calculated.
 void ArveloMain::lstMat_SelectionChanged(MyDesktopListBox *list)
 {
     requireObject(list, "lstMat_SelectionChanged: list");
-    if (list->rowCount() > 0 && list->selectedRow() >= 0)
-        txtEmod()->setText(list->cellText(list->selectedRow(), 2));
+    if (!selectedValue(*list, 2) || !selectedValue(*list, 3))
+        return;
+    txtEmod()->setText(*selectedValue(*list, 2));
     // Asked again: the change of txtEmod runs its own handling first.
-    if (list->rowCount() > 0 && list->selectedRow() >= 0)
-        txtMaxS()->setText(list->cellText(list->selectedRow(), 3));
+    if (const std::optional<QString> stress = selectedValue(*list, 3))
+        txtMaxS()->setText(*stress);
 }
 
 bool ArveloMain::lstMat_RowComparison(MyDesktopListBox *, qint64 row1, qint64 row2, qint64 column, qint64 &result)

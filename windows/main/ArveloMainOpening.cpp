@@ -223,7 +223,10 @@ void ArveloMain::LoadMaterialsToListbox()
         FillMatlist(list);
         RightAlignMatListbox(list, {2, 3});
         position = 20;
-        list->setSelectedRow(requireObject(AllPrefs, "LoadMaterialsToListbox: settings")->SelectedMaterial);
+        const qint64 remembered = requireObject(AllPrefs, "LoadMaterialsToListbox: settings")->SelectedMaterial;
+        // A row the list no longer holds (it became shorter, or a hand edit)
+        // is no row: nothing the user could act on.
+        list->setSelectedRow(remembered >= 0 && remembered < list->rowCount() ? remembered : -1);
         list->setFocus();
     } catch (...) {
         Globals::reportOrRethrow(QStringLiteral("ArveloMain.LoadMaterialsToListbox"), position);

@@ -100,7 +100,7 @@ private Q_SLOTS:
     void completion_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("completed"); // empty: out of bounds
+        QTest::addColumn<QString>("completed"); // empty: out of bounds; "-": invalid argument
         QTest::newRow("four fields")
             << "Aluminum,6082-T6 HV=99,70,260" << "Aluminum,6082-T6 HV=99,70,260,10152,37709";
         QTest::newRow("four fields, whole value converted")
@@ -110,7 +110,11 @@ private Q_SLOTS:
         QTest::newRow("six fields stay") << "A,c,70,260,1,2" << "A,c,70,260,1,2";
         QTest::newRow("seven fields stay") << "A,c,70,260,1,2,note" << "A,c,70,260,1,2,note";
         QTest::newRow("negative value") << "A,c,-1,0" << "A,c,-1,0,-145,0";
-        QTest::newRow("empty values read as 0") << "A,c,," << "A,c,,,0,0";
+        QTest::newRow("empty values are no numbers") << "A,c,," << "-";
+        QTest::newRow("letters are no numbers") << "A,c,70,abc" << "-";
+        QTest::newRow("a unit is no number") << "A,c,70 GPa,200" << "-";
+        QTest::newRow("an infinity is no number") << "A,c,inf,200" << "-";
+        QTest::newRow("kept ksi no number") << "A,c,70,260,x" << "-";
         QTest::newRow("three fields") << "Aluminum,6082-T6 HV=99,70" << "";
         QTest::newRow("two fields") << "Aluminum,6082-T6 HV=99" << "";
         QTest::newRow("one field") << "Aluminum" << "";
@@ -124,6 +128,8 @@ private Q_SLOTS:
         QCOMPARE(MaterialsList::isComplete(line), fields.size() >= 6);
         if (completed.isEmpty())
             QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, MaterialsList::completedFields(fields));
+        else if (completed == QStringLiteral("-"))
+            QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, MaterialsList::completedFields(fields));
         else
             QCOMPARE(MaterialsList::completedFields(fields).join(QLatin1Char(',')), completed);
     }
@@ -181,6 +187,8 @@ private Q_SLOTS:
                                                   << QStringList{"Aluminum", "x", "70", "", "", ""};
         QTest::newRow("short line, imperial") << "Aluminum" << 4 << false << QStringList{"Aluminum", "", "", ""};
         QTest::newRow("further fields unseen") << "A,c,1,2,3,4,5" << 6 << true << QStringList{"A", "c", "1", "2", "3", "4"};
+        QTest::newRow("no numbers shown as they stand")
+            << "A,c,NaN,1e999,70.3 GPa," << 6 << true << QStringList{"A", "c", "NaN", "1e999", "70.3 GPa", ""};
     }
 
     void cells()

@@ -213,31 +213,63 @@ private Q_SLOTS:
         QCOMPARE(readMatList(), written.isEmpty() ? file : written);
     }
 
+    // A list saved in Windows-1252 is completed and written back as UTF-8
+    // with every letter it had.
+    void windows1252FileRewrittenWithoutLoss()
+    {
+        writeMatList("Name,Code,E,S,Ei,Si,x\r\nEdelstahl geh\xE4rtet,1.4301,193,215\r\n");
+        TestWindow window;
+        window.load();
+        QCOMPARE(window.row(0), (QStringList{"Edelstahl gehärtet", "1.4301", "193", "215", "27992", "31183"}));
+        QCOMPARE(readMatList(),
+                 QByteArray("Name,Code,E,S,Ei,Si,x\r\nEdelstahl geh\xC3\xA4rtet,1.4301,193,215,27992,31183"));
+    }
+
     void completion_data()
     {
         QTest::addColumn<QStringList>("materials");
         QTest::addColumn<QStringList>("firstRow");
         QTest::addColumn<QStringList>("written"); // the lines after the header; empty: not written
-        QTest::addColumn<bool>("reported");
+        QTest::addColumn<QString>("reported"); // the exception's type; empty: no report
         QTest::newRow("four fields")
             << QStringList{"Aluminum,6082-T6 HV=99,70,260"}
             << QStringList{"Aluminum", "6082-T6 HV=99", "70", "260", "10152", "37709"}
-            << QStringList{"Aluminum,6082-T6 HV=99,70,260,10152,37709"} << false;
+            << QStringList{"Aluminum,6082-T6 HV=99,70,260,10152,37709"} << QString();
         QTest::newRow("four fields, fraction converted")
             << QStringList{"Aluminum,5052-H32 HV=68,70.3,193"}
             << QStringList{"Aluminum", "5052-H32 HV=68", "70.3", "193", "10196", "27992"}
-            << QStringList{"Aluminum,5052-H32 HV=68,70.3,193,10196,27992"} << false;
+            << QStringList{"Aluminum,5052-H32 HV=68,70.3,193,10196,27992"} << QString();
         QTest::newRow("five fields")
             << QStringList{"Aluminum,6082-T6 HV=99,70,260,10150"}
             << QStringList{"Aluminum", "6082-T6 HV=99", "70", "260", "10150", "37709"}
-            << QStringList{"Aluminum,6082-T6 HV=99,70,260,10150,37709"} << false;
+            << QStringList{"Aluminum,6082-T6 HV=99,70,260,10150,37709"} << QString();
         QTest::newRow("three fields alone")
             << QStringList{"Aluminum,6082-T6 HV=99,70", kSteel}
-            << QStringList{"Aluminum", "6082-T6 HV=99", "70", "", "", ""} << QStringList() << true;
+            << QStringList{"Aluminum", "6082-T6 HV=99", "70", "", "", ""} << QStringList() << "OutOfBoundsException";
         QTest::newRow("two fields, later lines completed")
             << QStringList{"Aluminum,6082-T6 HV=99", "Brass,CuZn37,110,300", "Copper,x"}
             << QStringList{"Aluminum", "6082-T6 HV=99", "", "", "", ""}
-            << QStringList{"Aluminum,6082-T6 HV=99", "Brass,CuZn37,110,300,15954,43511", "Copper,x"} << true;
+            << QStringList{"Aluminum,6082-T6 HV=99", "Brass,CuZn37,110,300,15954,43511", "Copper,x"}
+            << "OutOfBoundsException";
+        // Values that are no finite numbers are never completed with
+        // invented ones: the line stays as the file has it.
+        QTest::newRow("modulus no number")
+            << QStringList{"Brass,CuZn37,abc,300", kSteel} << QStringList{"Brass", "CuZn37", "abc", "300", "", ""}
+            << QStringList() << "InvalidArgumentException";
+        QTest::newRow("stress empty")
+            << QStringList{"Brass,CuZn37,110,", kSteel} << QStringList{"Brass", "CuZn37", "110", "", "", ""}
+            << QStringList() << "InvalidArgumentException";
+        QTest::newRow("not a number")
+            << QStringList{"Brass,CuZn37,NaN,300", kSteel} << QStringList{"Brass", "CuZn37", "NaN", "300", "", ""}
+            << QStringList() << "InvalidArgumentException";
+        QTest::newRow("beyond any number, later line completed")
+            << QStringList{"Brass,CuZn37,110,1e999", "Aluminum,6082-T6 HV=99,70,260"}
+            << QStringList{"Brass", "CuZn37", "110", "1e999", "", ""}
+            << QStringList{"Brass,CuZn37,110,1e999", "Aluminum,6082-T6 HV=99,70,260,10152,37709"}
+            << "InvalidArgumentException";
+        QTest::newRow("five fields, its ksi no number")
+            << QStringList{"Brass,CuZn37,110,300,many", kSteel}
+            << QStringList{"Brass", "CuZn37", "110", "300", "many", ""} << QStringList() << "InvalidArgumentException";
     }
 
     void completion()
@@ -245,12 +277,12 @@ private Q_SLOTS:
         QFETCH(QStringList, materials);
         QFETCH(QStringList, firstRow);
         QFETCH(QStringList, written);
-        QFETCH(bool, reported);
+        QFETCH(QString, reported);
         const QByteArray file = lines(QStringList{kHeader} + materials);
         writeMatList(file);
         FakeMachine machine;
         ScriptedDialogs dialogs;
-        if (reported)
+        if (!reported.isEmpty())
             dialogs.click(kReportCancel);
 
         TestWindow window;
@@ -260,13 +292,50 @@ private Q_SLOTS:
         QCOMPARE(window.list->rowCount(), materials.size());
         QCOMPARE(window.row(0), firstRow);
         QCOMPARE(readMatList(), written.isEmpty() ? file : lines(QStringList{kHeader} + written));
-        if (reported) {
-            QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown().size(), reported.isEmpty() ? 0 : 1);
+        if (!reported.isEmpty()) {
             const ShownDialog &report = dialogs.shown().at(0);
             QVERIFY2(isReportOf(report, QStringLiteral("MyBaseWindow.AddImperialProperties"), 20),
                      qPrintable(report.text));
-            QVERIFY(report.text.startsWith(QStringLiteral("An exception of type OutOfBoundsException in:\n")));
+            QVERIFY2(report.text.startsWith(QStringLiteral("An exception of type %1 in:\n").arg(reported)),
+                     qPrintable(report.text));
         }
+    }
+
+    // A bad line is news once per loaded list: not again at every fill (a
+    // unit switch, another window), but again once the file is read anew.
+    void badLineReportedOncePerLoadedText()
+    {
+        writeMatList(lines({kHeader, "Aluminum,6082-T6 HV=99,70", kSteel}));
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.click(kReportCancel);
+        TestWindow window;
+        window.load();
+        QCOMPARE(dialogs.shown().size(), 1);
+
+        window.FillMatlist(window.list);
+        TestWindow editor(6);
+        editor.load();
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(editor.row(0), (QStringList{"Aluminum", "6082-T6 HV=99", "70", "", "", ""}));
+
+        dialogs.click(kReportCancel);
+        TestWindow::MatData.clear();
+        window.load();
+        QCOMPARE(dialogs.shown().size(), 2);
+        QCOMPARE(readMatList(), lines({kHeader, "Aluminum,6082-T6 HV=99,70", kSteel}));
+    }
+
+    // A complete line shows a value that is no number as the file has it,
+    // never as a 0 it does not hold.
+    void valueThatIsNoNumberShownAsItStands()
+    {
+        writeMatList(lines({kHeader, "Brass,CuZn37,NaN,inf,abc,", kSteel}));
+        TestWindow window;
+        window.load();
+        QCOMPARE(window.row(0), (QStringList{"Brass", "CuZn37", "NaN", "inf", "abc", ""}));
+        QCOMPARE(window.row(1), (QStringList{"Steel S235", "S235", "210", "235", "30460", "34100"}));
     }
 
     void completedWindowWritesAtEveryFill()

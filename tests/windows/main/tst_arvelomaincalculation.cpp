@@ -463,6 +463,24 @@ private Q_SLOTS:
         QCOMPARE(window.cmdCalculate()->isEnabled(), calculateAfterwards);
     }
 
+    // An empty field is a 0 of its own: no deflection gives no force, and
+    // the stiffnesses are still computed.
+    void emptyFieldCalculatesWithZero()
+    {
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        ArveloMain window;
+        ArveloMainTestAccess::open(window, true);
+        type(window, kExample);
+        window.txtDZ()->clear();
+        window.cmdCalculate()->click();
+
+        QVERIFY2(dialogs.shown().isEmpty(), qPrintable(dialogs.shown().value(0).text));
+        QCOMPARE(window.ResultForce()->text(), QStringLiteral("-"));
+        QVERIFY(window.ResultCx()->text() != QStringLiteral("-"));
+        QVERIFY(!window.cmdCalculate()->isEnabled());
+    }
+
     // Any change of the seven fields, typed or set, clears the results and
     // enables Calculate; the maximum stress changes nothing.
     void inputChangeClearsResults_data()

@@ -161,6 +161,7 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QFile::remove(settingsPath());
         QFile::remove(settingsPath(QStringLiteral("Arvelo.ini.unreadable")));
+        QFile::remove(settingsPath(QStringLiteral("MatList.csv")));
     }
 
     void cleanup()
@@ -330,13 +331,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reported");
         QTest::newRow("saving at exit") << true << "1.5" << QString() << QJsonValue(1.5) << 4 << false;
         QTest::newRow("saving at exit off") << false << "1.5" << QString() << QJsonValue(0.25) << 2 << false;
-        QTest::newRow("an empty field") << true << "" << QString() << QJsonValue(0.25) << 2 << true;
+        QTest::newRow("an empty field") << true << "" << QString() << QJsonValue(0) << 4 << false;
         QTest::newRow("a field that is no number") << true << "1.2.3" << QString() << QJsonValue(0.25) << 2 << true;
         // As a failed hinge-file save can leave them.
         QTest::newRow("held texts that are no number")
-            << false << "1.5" << "" << QJsonValue(0.25) << 2 << true;
+            << false << "1.5" << "x" << QJsonValue(0.25) << 2 << true;
         QTest::newRow("held and typed texts that are no number")
-            << true << "" << "x" << QJsonValue(0.25) << 2 << true;
+            << true << "1.2.3" << "x" << QJsonValue(0.25) << 2 << true;
     }
 
     void closingWritesTheInput()
@@ -380,6 +381,23 @@ private Q_SLOTS:
         QCOMPARE(file.value(QStringLiteral("Language")), QJsonValue(QStringLiteral("fr")));
         QCOMPARE(file.value(QStringLiteral("WindowLeft")), QJsonValue(400));
         QCOMPARE(file.value(QStringLiteral("FirstStart")), QJsonValue(false));
+    }
+
+    // Clear Input, then an ordinary exit with saving at exit on: no report,
+    // and the file holds the emptied input as zeros and no material.
+    void clearInputThenExitWritesZeros()
+    {
+        putSettings(savedSettings());
+        ScriptedDialogs dialogs;
+        auto window = openWindow();
+        window->cmdClearAllInput()->click();
+        QVERIFY(window->close());
+
+        QVERIFY2(dialogs.shown().isEmpty(), qPrintable(dialogs.shown().value(0).text));
+        const QJsonObject file = storedSettings();
+        for (const QString &key : kInputKeys)
+            QCOMPARE(file.value(key), QJsonValue(0));
+        QCOMPARE(file.value(QStringLiteral("SelectedMaterial")), QJsonValue(-1));
     }
 
     void darkModeColours_data()
@@ -442,7 +460,7 @@ private Q_SLOTS:
     }
 
     // The remembered row: none, a row, or one the list does not hold, which
-    // is reported at its own position while the opening goes on.
+    // counts as none, without a report.
     void rememberedMaterial_data()
     {
         QTest::addColumn<int>("stored");
@@ -450,7 +468,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reported");
         QTest::newRow("none") << -1 << -1 << false;
         QTest::newRow("the first") << 0 << 0 << false;
-        QTest::newRow("beyond the list") << 999 << -1 << true;
+        QTest::newRow("beyond the list") << 999 << -1 << false;
+        QTest::newRow("just beyond the list") << 16 << -1 << false;
+        QTest::newRow("the last") << 15 << 15 << false;
+        QTest::newRow("below none") << -2 << -1 << false;
     }
 
     void rememberedMaterial()
@@ -472,6 +493,56 @@ private Q_SLOTS:
             QVERIFY(isReportOf(dialogs.shown().at(0), QStringLiteral("ArveloMain.LoadMaterialsToListbox"), 20));
         QVERIFY(window->isVisible());
         QVERIFY(window->bDoCalculations);
+    }
+
+    // A list made shorter (or a hand edit) leaves the remembered row behind:
+    // no row is selected, without a word, at this start and the next, and
+    // the saved modulus and stress stay in their fields.
+    void rememberedRowBeyondAShorterList()
+    {
+        putBytes(settingsPath(QStringLiteral("MatList.csv")),
+                 "Name,Code,E,S,Ei,Si\r\nA,a,70,200,10153,29008\r\nB,b,110,500,15954,72519\r\n"
+                 "C,c,210,315,30458,45687");
+        QJsonObject settings = savedSettings();
+        settings.insert(QStringLiteral("SettingsSaveAtExit"), false);
+        settings.insert(QStringLiteral("SelectedMaterial"), 14);
+        putSettings(settings);
+
+        ScriptedDialogs dialogs;
+        for (int start = 0; start < 2; ++start) {
+            auto window = openWindow();
+            QVERIFY2(dialogs.shown().isEmpty(), qPrintable(dialogs.shown().value(0).text));
+            QCOMPARE(window->lstMat()->rowCount(), 3);
+            QCOMPARE(window->lstMat()->selectedRow(), -1);
+            QCOMPARE(window->txtEmod()->text(), QStringLiteral("30400"));
+            QCOMPARE(window->txtMaxS()->text(), QStringLiteral("43500"));
+            QVERIFY(window->close());
+        }
+    }
+
+    // Closing rewrites a settings file that loads, in whatever encoding it
+    // was saved, as UTF-8 with every letter it held; only a file that does
+    // not load is kept aside.
+    void readableFileIsNotKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("extra");
+        QTest::newRow("UTF-8") << QByteArray("M\xC3\xBCller");
+        QTest::newRow("Windows-1252") << QByteArray("M\xFCller");
+    }
+
+    void readableFileIsNotKeptAside()
+    {
+        QFETCH(QByteArray, extra);
+        QByteArray file = QJsonDocument(savedSettings()).toJson();
+        file.insert(file.indexOf('{') + 1, "\n    \"Maker\": \"" + extra + "\",");
+        putBytes(settingsPath(), file);
+
+        auto window = openWindow();
+        QVERIFY(window->close());
+        QVERIFY(!QFile::exists(settingsPath(QStringLiteral("Arvelo.ini.unreadable"))));
+        QVERIFY(bytesOf(settingsPath()).contains("\"Maker\": \"M\xC3\xBCller\""));
+        QCOMPARE(storedSettings().value(QStringLiteral("Maker")), QJsonValue(QStringLiteral("Müller")));
+        QCOMPARE(storedSettings().value(QStringLiteral("Language")), QJsonValue(QStringLiteral("nl")));
     }
 
     // A failure where the opening has no report of its own: reported at

@@ -38,6 +38,7 @@ public:
         w.FillMatlist(w.lstMat());
     }
     static void forgetMaterials() { ArveloMain::MatData.clear(); }
+    static void setMaterials(const QString &text) { ArveloMain::MatData = text; }
     static void dropSettings(ArveloMain &w) { w.AllPrefs = nullptr; }
     static void setMetric(ArveloMain &w, bool metric) { w.isMetric = metric; }
     static bool isMetric(const ArveloMain &w) { return w.isMetric; }
@@ -310,6 +311,59 @@ private Q_SLOTS:
             QCOMPARE(ControlColours::background(field), invalid);
         QCOMPARE(ControlColours::text(window->txtL()), QColor(Qt::red));
         QCOMPARE(window->lblN()->text(), QStringLiteral("kN"));
+    }
+
+    // A row whose value cells are empty or hold no number gives the fields
+    // nothing: they keep what they hold, also when a switch selects it again.
+    void selectingARowWithoutNumbersKeepsTheFields_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("too few fields") << QStringLiteral("Zeta,Z,70") << true;
+        QTest::newRow("not numbers") << QStringLiteral("Eta,H,abc,NaN,x,y") << false;
+        QTest::newRow("empty stress") << QStringLiteral("Theta,T,70,,10153,") << false;
+    }
+
+    void selectingARowWithoutNumbersKeepsTheFields()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, reported);
+        if (reported)
+            dialogs->click(kReportCancel);
+        Access::open(*window, true, QStringLiteral("Name,Code,E,S,Ei,Si\r\n") + line);
+        QCOMPARE(dialogs->shown().size(), reported ? 1 : 0);
+        MyDesktopListBox *list = window->lstMat();
+        window->txtEmod()->setText(QStringLiteral("5"));
+        window->txtMaxS()->setText(QStringLiteral("6"));
+
+        list->setSelectedRow(0);
+        QCOMPARE(window->txtEmod()->text(), QStringLiteral("5"));
+        QCOMPARE(window->txtMaxS()->text(), QStringLiteral("6"));
+        window->SettingsImperial()->trigger();
+        QCOMPARE(list->selectedRow(), 0);
+        QCOMPARE(window->txtEmod()->text(), QStringLiteral("5"));
+        QCOMPARE(window->txtMaxS()->text(), QStringLiteral("6"));
+        QCOMPARE(dialogs->shown().size(), reported ? 1 : 0);
+    }
+
+    // The last row selected, then the shared list became shorter (another
+    // window wrote it): the switch refills without that row, quietly, and
+    // the fields keep the values they had.
+    void switchAfterTheListBecameShorter()
+    {
+        MyDesktopListBox *list = window->lstMat();
+        list->setSelectedRow(3);
+        QCOMPARE(window->txtEmod()->text(), QStringLiteral("200"));
+        Access::setMaterials(kMaterials.section(QStringLiteral("\r\n"), 0, 2));
+
+        window->SettingsImperial()->trigger();
+        QVERIFY2(dialogs->shown().isEmpty(), qPrintable(dialogs->shown().value(0).text));
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->selectedRow(), -1);
+        QCOMPARE(list->cellText(1, 2), QStringLiteral("15954"));
+        QCOMPARE(window->txtEmod()->text(), QStringLiteral("200"));
+        QCOMPARE(window->txtMaxS()->text(), QStringLiteral("1360"));
+        QVERIFY(!window->SettingsMetric()->isChecked());
     }
 
     // The selected row's cells go to the two material fields as they stand;
