@@ -202,7 +202,7 @@ private Q_SLOTS:
             QCOMPARE(QSet<QString>(keys.begin(), keys.end()), firstKeys);
             for (const QString &key : keys) {
                 QVERIFY2(!m_english.contains(key),
-                         qPrintable(key + QStringLiteral(" is declared now: move it into the shipped files")));
+                         qPrintable(key + QStringLiteral(" is declared now: scripts/settle-translations.pl moves it into the shipped files")));
                 QVERIFY2(!texts.value(key).toString().trimmed().isEmpty(), qPrintable(code + QLatin1Char(' ') + key));
             }
         }
