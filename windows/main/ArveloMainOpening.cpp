@@ -6,9 +6,7 @@
 #include "app/MySettings.h"
 #include "app/SettingsFile.h"
 #include "app/UpdateCheck.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "model/NumTextFieldWithUnit.h"
 #include "model/theHinge.h"
 #include "platform/Exceptions.h"
 #include "platform/Machine.h"
@@ -22,8 +20,8 @@
 #include <QSignalBlocker>
 
 #include <array>
+#include <cstddef>
 #include <optional>
-#include <utility>
 
 // Opening and closing the window: the companions, the settings applied when
 // it opens and written when it closes, the first start, the materials list.
@@ -61,28 +59,22 @@ struct HeldInput
 {
     explicit HeldInput(const MySettings &settings)
         : data(settings.Data)
-        , texts{settings.D1, settings.D2, settings.Height, settings.Length,
-                settings.Thickness, settings.dZ, settings.Emod, settings.MaxStress}
         , selectedMaterial(settings.SelectedMaterial)
     {
+        for (const HingeInputTable::Entry &input : HingeInputTable::all())
+            texts.at(static_cast<std::size_t>(input.input)) = settings.*input.setting;
     }
 
     void restore(MySettings &settings) const
     {
         settings.Data = data;
-        settings.D1 = texts.at(0);
-        settings.D2 = texts.at(1);
-        settings.Height = texts.at(2);
-        settings.Length = texts.at(3);
-        settings.Thickness = texts.at(4);
-        settings.dZ = texts.at(5);
-        settings.Emod = texts.at(6);
-        settings.MaxStress = texts.at(7);
+        for (const HingeInputTable::Entry &input : HingeInputTable::all())
+            settings.*input.setting = texts.at(static_cast<std::size_t>(input.input));
         settings.SelectedMaterial = selectedMaterial;
     }
 
     QJsonObject data;
-    QStringList texts;
+    std::array<QString, HingeInputTable::kCount> texts;
     qint64 selectedMaterial;
 };
 
@@ -195,20 +187,14 @@ void ArveloMain::ApplyUserSettings()
 
 void ArveloMain::ApplySavedInputValues()
 {
+    using Input = HingeInputTable::Input;
+    static constexpr std::array kOpeningOrder{Input::D1,     Input::D2,        Input::dZ,   Input::Height,
+                                              Input::Length, Input::Thickness, Input::Emod, Input::MaxStress};
     const MySettings &settings = *requireObject(AllPrefs, "ApplySavedInputValues: settings");
-    const std::array<std::pair<QLineEdit *, const QString *>, 8> inputs{{
-        {txtD1(), &settings.D1},
-        {txtD2(), &settings.D2},
-        {txtDZ(), &settings.dZ},
-        {txtH(), &settings.Height},
-        {txtL(), &settings.Length},
-        {txtT(), &settings.Thickness},
-        {txtEmod(), &settings.Emod},
-        {txtMaxS(), &settings.MaxStress},
-    }};
-    for (const auto &[field, text] : inputs) {
+    for (const Input input : kOpeningOrder) {
+        QLineEdit *field = inputField(input);
         const QSignalBlocker quiet(field);
-        field->setText(USnum2LocaleNumString(*text));
+        field->setText(USnum2LocaleNumString(settings.*HingeInputTable::entry(input).setting));
     }
 }
 
@@ -281,14 +267,11 @@ void ArveloMain::SaveConfiguration()
 
 void ArveloMain::SetInputAsAllPrefs()
 {
+    using Input = HingeInputTable::Input;
+    static constexpr std::array kStoringOrder{Input::Emod,   Input::MaxStress, Input::D1,     Input::D2,
+                                              Input::dZ,     Input::Height,    Input::Length, Input::Thickness};
     MySettings &settings = *requireObject(AllPrefs, "SetInputAsAllPrefs: settings");
     settings.SelectedMaterial = lstMat()->selectedRow();
-    settings.Emod = txtEmod()->text();
-    settings.MaxStress = txtMaxS()->text();
-    settings.D1 = txtD1()->text();
-    settings.D2 = txtD2()->text();
-    settings.dZ = txtDZ()->text();
-    settings.Height = txtH()->text();
-    settings.Length = txtL()->text();
-    settings.Thickness = txtT()->text();
+    for (const Input input : kStoringOrder)
+        settings.*HingeInputTable::entry(input).setting = inputField(input)->text();
 }

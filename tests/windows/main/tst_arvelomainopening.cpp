@@ -20,6 +20,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -569,6 +571,48 @@ private Q_SLOTS:
         QVERIFY(window->close());
         QVERIFY(!window->isVisible());
         QCOMPARE(bytesOf(settingsPath()), before);
+    }
+
+    // The settings file a closing writes, byte for byte: the saved input
+    // left as it was, typed over field by field in a German locale, or
+    // replaced by either example hinge.
+    void closingWritesTheFixture_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("untouched") << "none" << "closed-untouched.ini";
+        QTest::newRow("typed over") << "type" << "closed-typed.ini";
+        QTest::newRow("metric example") << "metric example" << "closed-metric-example.ini";
+        QTest::newRow("imperial example") << "imperial example" << "closed-imperial-example.ini";
+    }
+
+    void closingWritesTheFixture()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fixture);
+        const QDir data(QStringLiteral(ARVELO_SOURCE_DIR "/tests/fixtures/settings"));
+        QByteArray input = bytesOf(data.filePath(QStringLiteral("distinct-input.ini")));
+        QVERIFY(!input.isEmpty());
+        if (action == QStringLiteral("metric example"))
+            input.replace("\"Metric\": false", "\"Metric\": true");
+        putBytes(settingsPath(), input);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+        auto window = openWindow();
+        if (action == QStringLiteral("type")) {
+            // Each field its own number, so that two swapped keys show.
+            const QList<QLineEdit *> fields{window->txtD1(), window->txtD2(), window->txtH(),    window->txtL(),
+                                            window->txtT(),  window->txtDZ(), window->txtEmod(), window->txtMaxS()};
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                fields.at(i)->setText(QStringLiteral("%1,%2").arg(i + 11).arg(i + 1));
+        } else if (action.endsWith(QStringLiteral("example"))) {
+            window->cmdLoadExample()->click();
+        }
+        QVERIFY(window->close());
+
+        const QByteArray expected = bytesOf(data.filePath(fixture));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(bytesOf(settingsPath()), expected);
     }
 
     // A window that never opened has no settings of its own: closing it must
