@@ -1,13 +1,13 @@
 #include "windows/main/ArveloMain.h"
 
 #include "app/Globals.h"
+#include "app/LinkOpener.h"
 #include "app/MySettings.h"
 #include "model/NumTextFieldDimension.h"
 #include "model/NumTextFieldYieldStress.h"
 #include "model/NumTextFieldWithUnit.h"
 #include "model/NumTextFieldYoungsMod.h"
 #include "platform/Exceptions.h"
-#include "platform/Machine.h"
 #include "platform/NumberParse.h"
 #include "windows/base/Canvas.h"
 #include "windows/base/ColouredPushButton.h"
@@ -182,7 +182,7 @@ bool ArveloMain::lstMat_RowComparison(MyDesktopListBox *, qint64 row1, qint64 ro
 
 bool ArveloMain::cnvWeb_MouseDown(Canvas *, qint64, qint64)
 {
-    Machine::current().openUrl(QUrl(kWebAddress(Language)));
+    LinkOpener::open(QUrl(kWebAddress(Language)));
     return false;
 }
 

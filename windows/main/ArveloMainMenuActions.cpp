@@ -3,11 +3,11 @@
 #include "app/AboutText.h"
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/LinkOpener.h"
 #include "app/MySettings.h"
 #include "app/ShowHelp.h"
 #include "app/UpdateCheck.h"
 #include "platform/Exceptions.h"
-#include "platform/Machine.h"
 
 #include <QAction>
 #include <QUrl>
@@ -79,7 +79,7 @@ bool ArveloMain::SettingsSaveAtExit_Action()
 
 bool ArveloMain::HelpWebsite_Action()
 {
-    Machine::current().openUrl(QUrl(kWebAddress(Language)));
+    LinkOpener::open(QUrl(kWebAddress(Language)));
     return true;
 }
 
@@ -103,7 +103,7 @@ bool ArveloMain::SettingsCHMViewerInstalled_Action()
 
 bool ArveloMain::HelpDonate_Action()
 {
-    Machine::current().openUrl(QUrl(kDonateAddress(Language)));
+    LinkOpener::open(QUrl(kDonateAddress(Language)));
     return true;
 }
 

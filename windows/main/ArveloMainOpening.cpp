@@ -34,24 +34,6 @@ namespace {
 
 const QColor kDarkCalculate(191, 91, 22);
 
-// Whether a window of that size at left, top lies wholly outside every
-// screen. Without any screen known nothing counts as outside. Computed
-// without sums that could overflow: the stored numbers may be anything.
-bool isOutOfSight(qint64 left, qint64 top, const QSize &size, const QList<QRect> &screens)
-{
-    if (screens.isEmpty())
-        return false;
-    for (const QRect &screen : screens) {
-        const qint64 screenLeft = screen.x();
-        const qint64 screenTop = screen.y();
-        const bool acrossColumns = left < screenLeft + screen.width() && left > screenLeft - size.width();
-        const bool acrossRows = top < screenTop + screen.height() && top > screenTop - size.height();
-        if (acrossColumns && acrossRows)
-            return false;
-    }
-    return true;
-}
-
 // The eight input values and the material row as the settings object holds
 // them, with its JSON object, to be put back when the closing cannot take
 // the fields' values.
@@ -151,15 +133,10 @@ void ArveloMain::ApplySettings()
         ApplyUserSettings();
         ApplyUnitLabels();
         ApplySavedInputValues();
-        MySettings &settings = *requireObject(AllPrefs, "ApplySettings: settings");
-        qint64 left = settings.WindowLeft;
-        qint64 top = settings.WindowTop;
-        if (isOutOfSight(left, top, size(), Machine::current().screenGeometries())) {
-            left = MySettings::DefaultWindowLeft();
-            top = MySettings::DefaultWindowTop();
-        }
-        setLeft(left);
-        setTop(top);
+        // The stored place as far as the screen lets it be; the stored
+        // numbers change only when the settings are written next.
+        const MySettings &settings = *requireObject(AllPrefs, "ApplySettings: settings");
+        PlaceInSight(settings.WindowLeft, settings.WindowTop);
     } catch (...) {
         Globals::reportOrRethrow(QStringLiteral("ArveloMain.ApplySettings"), 0);
     }
