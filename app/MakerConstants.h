@@ -22,7 +22,8 @@ inline constexpr QLatin1String kContactFirstName("Robin");
 inline constexpr QLatin1String kWebDomain("example.org");
 // The web host named in the main window's web icon tooltip.
 inline constexpr QLatin1String kWebHost(ARVELO_MAKER_WEB_HOST);
-// The About box's copyright line: "Copyright: <holder> <years>".
+// The About box's copyright line: "Copyright: <holder> <years>"; the
+// document's: "Copyright (c) <years> <holder>".
 inline constexpr QLatin1String kCopyrightHolder("Example Org");
 inline constexpr QLatin1String kCopyrightYears("2019-2026");
 // The footer line of the main window.

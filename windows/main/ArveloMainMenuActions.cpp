@@ -10,6 +10,8 @@
 #include "platform/Exceptions.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QUrl>
 
 #include <array>
@@ -57,16 +59,19 @@ bool ArveloMain::hlpFullHelp_Action()
 
 bool ArveloMain::MyEditCopy_Action()
 {
+    QGuiApplication::clipboard()->setText(Design4DocText());
     return true;
 }
 
 bool ArveloMain::FileSaveConfig_Action()
 {
+    SaveFlexure();
     return true;
 }
 
 bool ArveloMain::FileLoadConfig_Action()
 {
+    LoadFlexure();
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/dialogs/FirstTimeWindow.h"
+#include "windows/main/HeldInput.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -34,31 +35,6 @@ namespace {
 
 const QColor kDarkCalculate(191, 91, 22);
 
-// The eight input values and the material row as the settings object holds
-// them, with its JSON object, to be put back when the closing cannot take
-// the fields' values.
-struct HeldInput
-{
-    explicit HeldInput(const MySettings &settings)
-        : data(settings.Data)
-        , selectedMaterial(settings.SelectedMaterial)
-    {
-        for (const HingeInputTable::Entry &input : HingeInputTable::all())
-            texts.at(static_cast<std::size_t>(input.input)) = settings.*input.setting;
-    }
-
-    void restore(MySettings &settings) const
-    {
-        settings.Data = data;
-        for (const HingeInputTable::Entry &input : HingeInputTable::all())
-            settings.*input.setting = texts.at(static_cast<std::size_t>(input.input));
-        settings.SelectedMaterial = selectedMaterial;
-    }
-
-    QJsonObject data;
-    std::array<QString, HingeInputTable::kCount> texts;
-    qint64 selectedMaterial;
-};
 
 } // namespace
 
