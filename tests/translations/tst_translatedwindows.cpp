@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/MySettings.h"
+#include "app/RWfiles.h"
 #include "app/ShowHelp.h"
 #include "platform/Localised.h"
 #include "support/AppTestMain.h"
@@ -14,6 +15,7 @@
 #include "support/ScriptedDialogs.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/dialogs/FirstTimeWindow.h"
+#include "windows/material_editor/EditMaterial.h"
 #include "windows/main/ArveloMain.h"
 
 #include <QAbstractButton>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -243,6 +246,30 @@ private Q_SLOTS:
         window->close();
         App::instance()->setMenuBar(nullptr);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    void editorWindow_data() { mainWindow_data(); }
+
+    // The editor opens in the language the main window left, over the
+    // built-in materials.
+    void editorWindow()
+    {
+        QFETCH(QString, code);
+        speak(code);
+        QTemporaryDir settings;
+        QVERIFY(settings.isValid());
+        RWfiles::sFilePath = settings.path() + QLatin1Char('/');
+        EditMaterial::Language = code;
+        QPointer<EditMaterial> editor = EditMaterial::instance();
+        savePicture(editor, QStringLiteral("editmaterial-%1.png").arg(code));
+        const QStringList wrong = misfits(editor);
+        const QString title = editor->windowTitle();
+        editor->close();
+        QTest::qWait(0);
+        EditMaterial::Language = QStringLiteral("en");
+        RWfiles::sFilePath.clear();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        QCOMPARE(title == QLatin1String("Edit Material List"), code == QLatin1String("en"));
     }
 };
 
