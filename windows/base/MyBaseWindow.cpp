@@ -199,7 +199,8 @@ void MyBaseWindow::setContentSize(int width, int height)
 
 void MyBaseWindow::setResizableContent(const QSize &size, const QSize &minimum, const QSize &maximum)
 {
-    m_layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    // The window's own limits follow from the content's and the menu bar.
+    m_layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     m_content->setMinimumSize(minimum);
     m_content->setMaximumSize(maximum);
     m_layout->activate();
