@@ -6,15 +6,19 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/MainWindowAccess.h"
 #include "app/MySettings.h"
 #include "app/RWfiles.h"
 #include "app/ShowHelp.h"
+#include "model/theHinge.h"
 #include "platform/Localised.h"
 #include "support/AppTestMain.h"
 #include "support/FakeMachine.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/dialogs/FirstTimeWindow.h"
+#include "windows/dialogs/QuickHelp.h"
+#include "windows/dialogs/RtfTextWindow.h"
 #include "windows/material_editor/EditMaterial.h"
 #include "windows/main/ArveloMain.h"
 
@@ -30,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,11 +44,17 @@
 class ArveloMainTestAccess
 {
 public:
-    // The companions that the opening makes and the relabelling uses.
+    // The companions that the opening makes and the relabelling and the
+    // calculation use.
     static void open(ArveloMain &w)
     {
         w.AllPrefs = &MySettings::getInstance();
+        w.AllPrefs->Metric = true;
+        w.isMetric = true;
         w.ShowHlp = std::make_unique<ShowHelp>();
+        w.GatSchar = std::make_unique<theHinge>();
+        w.ApplyUnitLabels();
+        w.bDoCalculations = true;
     }
 };
 
@@ -176,6 +187,24 @@ class TestTranslatedWindows : public QObject
         Localised::clearCache();
     }
 
+    // The main window relabelled by the user's choice of code, with the
+    // example hinge calculated and the validity warning shown.
+    static std::unique_ptr<ArveloMain> mainWindowIn(const QString &code)
+    {
+        auto window = std::make_unique<ArveloMain>();
+        ArveloMainTestAccess::open(*window);
+        const QHash<QString, QAction *> items{
+            {QStringLiteral("en"), window->SettingsEnglish()}, {QStringLiteral("nl"), window->SettingsDutch()},
+            {QStringLiteral("de"), window->SettingsGerman()},  {QStringLiteral("fr"), window->SettingsFrench()},
+            {QStringLiteral("es"), window->SettingsSpanish()},
+        };
+        items.value(code)->trigger();
+        window->cmdLoadExample()->click();
+        window->cmdCalculate()->click();
+        window->lblNonValidFlexure()->setVisible(true);
+        return window;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -205,17 +234,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         speak(code);
-        auto window = std::make_unique<ArveloMain>();
-        ArveloMainTestAccess::open(*window);
-        // The language is chosen as the user chooses it; the warning shows,
-        // as it does after an invalid hinge.
-        const QHash<QString, QAction *> items{
-            {QStringLiteral("en"), window->SettingsEnglish()}, {QStringLiteral("nl"), window->SettingsDutch()},
-            {QStringLiteral("de"), window->SettingsGerman()},  {QStringLiteral("fr"), window->SettingsFrench()},
-            {QStringLiteral("es"), window->SettingsSpanish()},
-        };
-        items.value(code)->trigger();
-        window->lblNonValidFlexure()->setVisible(true);
+        const std::unique_ptr<ArveloMain> window = mainWindowIn(code);
         if (code != QLatin1String("en"))
             QVERIFY(window->cmdCalculate()->text() != QLatin1String("Calculate"));
 
@@ -229,6 +248,40 @@ private Q_SLOTS:
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
 
         savePicture(window.get(), QStringLiteral("arvelomain-%1.png").arg(code));
+        QVERIFY(m_dialogs->shown().isEmpty());
+    }
+
+    void documentAndQuickHelp_data() { mainWindow_data(); }
+
+    // The document of the example hinge, its block titles bold in the
+    // language of the window, and the quick help beside it.
+    void documentAndQuickHelp()
+    {
+        QFETCH(QString, code);
+        speak(code);
+        const std::unique_ptr<ArveloMain> main = mainWindowIn(code);
+        MainWindowAccess::registerWindow(main.get());
+
+        QPointer<RtfTextWindow> document = RtfTextWindow::instance([&main] { return main->Design4DocText(); });
+        savePicture(document, QStringLiteral("rtftextwindow-%1.png").arg(code));
+        QStringList wrong = misfits(document);
+        const QTextEdit *text = document->findChild<QTextEdit *>();
+        const QString results = MyBaseWindow::kResults(code) + QLatin1Char(':');
+        const int at = static_cast<int>(text->toPlainText().indexOf(results));
+        QVERIFY2(at >= 0, qPrintable(results));
+        QTextCursor cursor(text->document());
+        cursor.setPosition(at + 1);
+        QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+        document->close();
+
+        QPointer<QuickHelp> help = QuickHelp::instance();
+        savePicture(help, QStringLiteral("quickhelp-%1.png").arg(code));
+        wrong += misfits(help);
+        QCOMPARE(help->windowTitle(), MyBaseWindow::kQuickHelp(code));
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowAccess::registerWindow(nullptr);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
         QVERIFY(m_dialogs->shown().isEmpty());
     }
 

@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -32,13 +31,6 @@ QJsonObject readObject(const QString &path, QString *problem)
 QString shipped(const QString &code)
 {
     return QDir(QStringLiteral(ARVELO_BUILD_DIR)).filePath(QStringLiteral("translations/%1.json").arg(code));
-}
-
-QStringList keysOf(const QJsonObject &object)
-{
-    QStringList keys = object.keys();
-    keys.sort();
-    return keys;
 }
 
 int leadingBlanks(QStringView line)
@@ -186,42 +178,20 @@ private Q_SLOTS:
         }
     }
 
-    // Texts for windows still to come wait beside the shipped files; once a
-    // window declares its constants they move into the shipped ones.
-    void pendingTexts()
-    {
-        const QDir folder(QStringLiteral(ARVELO_PENDING_DIR));
-        QSet<QString> firstKeys;
-        for (const QString &code : kLanguages) {
-            QString problem;
-            const QJsonObject texts = readObject(folder.filePath(code + QStringLiteral(".json")), &problem);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-            const QStringList keys = keysOf(texts);
-            if (code == kLanguages.first())
-                firstKeys = QSet<QString>(keys.begin(), keys.end());
-            QCOMPARE(QSet<QString>(keys.begin(), keys.end()), firstKeys);
-            for (const QString &key : keys) {
-                QVERIFY2(!m_english.contains(key),
-                         qPrintable(key + QStringLiteral(" is declared now: scripts/settle-translations.pl moves it into the shipped files")));
-                QVERIFY2(!texts.value(key).toString().trimmed().isEmpty(), qPrintable(code + QLatin1Char(' ') + key));
-            }
-        }
-    }
-
     // The header line of the materials file stays one line of the same
     // fields, whatever the language.
     void materialsFileHeader()
     {
         const QString key = QStringLiteral("EditMaterial.kFirstMaterialLine");
+        const qsizetype fields = m_english.value(key).toString().split(QLatin1Char(',')).size();
+        QCOMPARE(fields, 7);
         for (const QString &code : kLanguages) {
             QString problem;
-            QJsonObject texts = readObject(shipped(code), &problem);
-            if (!texts.contains(key))
-                texts = readObject(QDir(QStringLiteral(ARVELO_PENDING_DIR)).filePath(code + QStringLiteral(".json")), &problem);
+            const QJsonObject texts = readObject(shipped(code), &problem);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
             const QString header = texts.value(key).toString();
             QVERIFY2(!header.contains(QLatin1Char('\r')), qPrintable(code));
-            QCOMPARE(header.split(QLatin1Char(',')).size(), 7);
+            QCOMPARE(header.split(QLatin1Char(',')).size(), fields);
             QVERIFY(!header.contains(QLatin1Char('"')));
         }
     }
