@@ -1,7 +1,7 @@
 // A translation file of any bytes, through the lookup. The lookup never
 // fails: every key answers the file's text for it when the file is a JSON
-// object holding a text there, and the English text otherwise; a code that
-// is no plain language code never reaches a file.
+// object holding a text there that is not empty, and the English text
+// otherwise; a code that is no plain language code never reaches a file.
 
 #include "platform/Localised.h"
 
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // a key): the later text counts, as the lookup reads them in order.
     QHash<QString, QString> texts;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.value().isString())
+        if (it.value().isString() && !it.value().toString().isEmpty())
             texts.insert(it.key(), it.value().toString());
     }
     int checked = 0;
