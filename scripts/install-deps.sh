@@ -3,7 +3,7 @@
 # of them is missing. Uses sudo when not run as root.
 set -eu
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
-libbenchmark-dev fonts-dejavu-core openssl ca-certificates"
+libbenchmark-dev fonts-dejavu-core openssl ca-certificates xvfb"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
