@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 
 #include "app/App.h"
+#include "app/LinkOpener.h"
 #include "app/MainWindowAccess.h"
 #include "app/MakerConstants.h"
 #include "app/MyMessageBox.h"
@@ -149,7 +150,7 @@ void SendMail(const QString &body) noexcept
             + mailSubject(App::LatestVersion()) + QStringLiteral("&body=Hi ") + Maker::kContactFirstName
             + QLatin1Char(',') + kMailLineEnd + kMailLineEnd + body + kMailLineEnd + kMailLineEnd
             + QStringLiteral("Kind Regards,") + kMailLineEnd;
-        Machine::current().openUrl(QUrl(link));
+        LinkOpener::open(QUrl(link));
         return;
     } catch (...) {
         const QString message =

@@ -65,7 +65,8 @@ QString CreateSystemLogMessage(qint64 position);
 //     mailto:<address>?subject=<App::LatestVersion()>&body=Hi <name>,
 //     %0D%0A%0D%0A<body>%0D%0A%0D%0AKind Regards,%0D%0A
 // The body goes in as given: a caller with text of its own writes its line
-// ends "%0D%0A" and passes the rest through mailText(). A failure shows a
+// ends "%0D%0A" and passes the rest through mailText(). Without a mail
+// program the user is told the address (LinkOpener). A failure shows a
 // plain message box and never reaches the caller.
 void SendMail(const QString &body) noexcept;
 

@@ -23,8 +23,6 @@ void deleteInstance()
     delete theInstance().data();
 }
 
-const QString kSeparatorCaption = QStringLiteral("-");
-
 // Depth first through the bar's menus, in their order.
 QAction *findIn(const QList<QAction *> &actions, const QString &name, const QVariant &index)
 {
@@ -149,7 +147,7 @@ QAction *MainMenuBar::addSeparatorEntry(QMenu *parent, const QString &name)
 {
     QAction *separator = parent->addSeparator();
     separator->setObjectName(name);
-    separator->setText(kSeparatorCaption);
+    // No caption: styles draw a separator with text as a titled section.
     return separator;
 }
 

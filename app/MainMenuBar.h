@@ -15,6 +15,7 @@ class QMenu;
 // (whose objectName and text are the menu's), and menu() gives the QMenu,
 // which carries the same objectName. Names are unique in the whole bar.
 // Separator1 also carries its index, 1, in the property kIndexProperty.
+// Separators are plain lines, without a caption.
 //
 // The Edit menu is hidden, and a hidden menu's shortcuts do not act in Qt;
 // the main window calls adoptEditShortcuts() so that Ctrl+C and Ctrl+D reach

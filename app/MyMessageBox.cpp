@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
-#include "platform/Localised.h"
+#include "platform/LocalisedConstant.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -53,16 +53,8 @@ void MyMessageBox::caution(const QString &message)
     box.ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));
 }
 
-QString MyMessageBox::kDontShowAgain(const QString &languageCode)
-{
-    return Localised::text(QStringLiteral("MyMessageBox.kDontShowAgain"), QStringLiteral("Don't show again"),
-                           languageCode);
-}
-
-QString MyMessageBox::kCancel(const QString &languageCode)
-{
-    return Localised::text(QStringLiteral("MyMessageBox.kCancel"), QStringLiteral("Cancel"), languageCode);
-}
+ARVELO_LOCALISED(MyMessageBox, kDontShowAgain, "Don't show again")
+ARVELO_LOCALISED(MyMessageBox, kCancel, "Cancel")
 
 QMessageBox::Icon MyMessageBox::mIcon(const QString &iconName)
 {

@@ -1,5 +1,6 @@
 #include "app/MySettings.h"
 
+#include "app/HingeInputTable.h"
 #include "app/RWfiles.h"
 #include "platform/ErrorHook.h"
 #include "platform/Exceptions.h"
@@ -178,18 +179,18 @@ void MySettings::SetGeneral()
 
 void MySettings::SetDimensions()
 {
-    D1 = inputText(Data.value(QStringLiteral("D1")));
-    D2 = inputText(Data.value(QStringLiteral("D2")));
-    Height = inputText(Data.value(QStringLiteral("Height")));
-    Length = inputText(Data.value(QStringLiteral("Length")));
-    Thickness = inputText(Data.value(QStringLiteral("Thickness")));
-    dZ = inputText(Data.value(QStringLiteral("dZ")));
+    for (const HingeInputTable::Entry &input : HingeInputTable::all()) {
+        if (input.unit == HingeInputTable::UnitKind::Dimension)
+            this->*input.setting = inputText(Data.value(input.settingsKey));
+    }
 }
 
 void MySettings::SetMaterialProperties()
 {
-    Emod = inputText(Data.value(QStringLiteral("Emod")));
-    MaxStress = inputText(Data.value(QStringLiteral("MaxStress")));
+    for (const HingeInputTable::Entry &input : HingeInputTable::all()) {
+        if (input.unit != HingeInputTable::UnitKind::Dimension)
+            this->*input.setting = inputText(Data.value(input.settingsKey));
+    }
     SelectedMaterial = Data.value(QStringLiteral("SelectedMaterial")).toInteger(-1);
 }
 
@@ -228,14 +229,8 @@ void MySettings::updateData(bool keepUnreadableInput)
     Data.insert(QStringLiteral("Metric"), Metric);
     Data.insert(QStringLiteral("LastCheckForUpdate"), LastCheckForUpdate);
     Data.insert(QStringLiteral("UpdateCheckPeriod"), UpdateCheckPeriod);
-    setInput(QStringLiteral("D1"), D1);
-    setInput(QStringLiteral("D2"), D2);
-    setInput(QStringLiteral("Height"), Height);
-    setInput(QStringLiteral("Length"), Length);
-    setInput(QStringLiteral("Thickness"), Thickness);
-    setInput(QStringLiteral("dZ"), dZ);
-    setInput(QStringLiteral("Emod"), Emod);
-    setInput(QStringLiteral("MaxStress"), MaxStress);
+    for (const HingeInputTable::Entry &input : HingeInputTable::all())
+        setInput(input.settingsKey, this->*input.setting);
     Data.insert(QStringLiteral("SelectedMaterial"), SelectedMaterial);
     Data.insert(QStringLiteral("WindowLeft"), WindowLeft);
     Data.insert(QStringLiteral("WindowTop"), WindowTop);

@@ -8,7 +8,7 @@
 #include "app/TextFile.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorHook.h"
-#include "platform/Localised.h"
+#include "platform/LocalisedConstant.h"
 #include "platform/Machine.h"
 
 #include <QFileDialog>
@@ -117,36 +117,12 @@ std::unique_ptr<QFileDialog> newDialog(QFileDialog::AcceptMode mode, const QStri
 
 } // namespace
 
-QString RWfiles::kSaveFlexure(const QString &languageCode)
-{
-    return Localised::text(QStringLiteral("RWfiles.kSaveFlexure"), QStringLiteral("Save a Flexure Hinge"), languageCode);
-}
-
-QString RWfiles::kSave(const QString &languageCode)
-{
-    return Localised::text(QStringLiteral("RWfiles.kSave"), QStringLiteral("Save"), languageCode);
-}
-
-QString RWfiles::kOpenSavedFlexure(const QString &languageCode)
-{
-    return Localised::text(QStringLiteral("RWfiles.kOpenSavedFlexure"), QStringLiteral("Open a Saved Flexure Hinge"),
-                           languageCode);
-}
-
-QString RWfiles::kOpen(const QString &languageCode)
-{
-    return Localised::text(QStringLiteral("RWfiles.kOpen"), QStringLiteral("Open"), languageCode);
-}
-
-QString RWfiles::kNothingSaved(const QString &languageCode)
-{
-    return Localised::text(QStringLiteral("RWfiles.kNothingSaved"), QStringLiteral("Nothing saved."), languageCode);
-}
-
-QString RWfiles::kCancel(const QString &languageCode)
-{
-    return Localised::text(QStringLiteral("RWfiles.kCancel"), QStringLiteral("Cancel"), languageCode);
-}
+ARVELO_LOCALISED(RWfiles, kSaveFlexure, "Save a Flexure Hinge")
+ARVELO_LOCALISED(RWfiles, kSave, "Save")
+ARVELO_LOCALISED(RWfiles, kOpenSavedFlexure, "Open a Saved Flexure Hinge")
+ARVELO_LOCALISED(RWfiles, kOpen, "Open")
+ARVELO_LOCALISED(RWfiles, kNothingSaved, "Nothing saved.")
+ARVELO_LOCALISED(RWfiles, kCancel, "Cancel")
 
 std::unique_ptr<QFileDialog> RWfiles::SetSaveDialogProperties(const QString &languageCode)
 {

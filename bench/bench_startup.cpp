@@ -9,12 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -37,9 +33,6 @@
 extern char **environ;
 
 namespace {
-
-// Far beyond any start-up, even on a loaded machine.
-constexpr int kProbeLimitMs = 60000;
 
 struct Run
 {
@@ -76,32 +69,9 @@ public:
         return (QDir(m_dir.path()).filePath(QString::fromLatin1(below))).toStdString();
     }
 
-    // Puts a file below the home folder, with the folders it needs.
-    void put(const char *below, const QByteArray &content) const
-    {
-        const QString file = QString::fromStdString(path(below));
-        QFile out(file);
-        if (!QDir().mkpath(QFileInfo(file).path()) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || out.write(content) != content.size())
-            throw std::runtime_error("cannot write " + file.toStdString());
-    }
-
 private:
     QTemporaryDir m_dir;
 };
-
-// Arvelo's settings of a later start (not the first, which asks the user)
-// with a material chosen and today's update check done, so that none is
-// due; the rest as the program has them by itself.
-QByteArray laterStartSettings()
-{
-    const QJsonObject settings{
-        {QStringLiteral("FirstStart"), false},
-        {QStringLiteral("LastCheckForUpdate"), QDate::currentDate().toString(Qt::ISODate)},
-        {QStringLiteral("SelectedMaterial"), 0},
-    };
-    return QJsonDocument(settings).toJson();
-}
 
 int waitFor(pid_t child, rusage *usage = nullptr)
 {
@@ -113,7 +83,7 @@ int waitFor(pid_t child, rusage *usage = nullptr)
     return status;
 }
 
-// An X server of our own, without a screen, for as long as the object
+// An X server of our own that draws in memory, for as long as the object
 // lives. It picks a free display number itself and writes it on a pipe.
 class VirtualDisplay
 {
@@ -241,20 +211,10 @@ Run runProbe(const char *program, const PrivateHome &home, const std::string &di
         throw std::runtime_error(std::string("cannot start ") + program + ": " + std::strerror(spawned));
     }
 
-    // A probe that waits for someone (a dialog of a start gone wrong) is
-    // ended rather than waited for.
     std::string written;
     char buffer[256];
-    bool hung = false;
     for (;;) {
-        pollfd ready{output[0], POLLIN, 0};
-        const int polled = poll(&ready, 1, kProbeLimitMs);
-        if (polled == 0) {
-            hung = true;
-            kill(child, SIGKILL);
-            break;
-        }
-        const ssize_t count = polled > 0 ? read(output[0], buffer, sizeof buffer) : -1;
+        const ssize_t count = read(output[0], buffer, sizeof buffer);
         if (count > 0)
             written.append(buffer, std::size_t(count));
         else if (count == 0 || errno != EINTR)
@@ -264,8 +224,6 @@ Run runProbe(const char *program, const PrivateHome &home, const std::string &di
 
     rusage usage{};
     const int status = waitFor(child, &usage);
-    if (hung)
-        throw std::runtime_error(std::string(program) + " did not end; see " + log);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(std::string(program) + " failed; see " + log);
     const long long idle = std::atoll(written.c_str());
@@ -305,8 +263,8 @@ void measureStartup(benchmark::State &state, const std::string &display)
     std::array<Probe, 3> probes{{{ARVELO_BARE_PROBE, {}, {}, {}},
                                  {ARVELO_CONTROLS_PROBE, {}, {}, {}},
                                  {ARVELO_STARTUP_PROBE, {}, {}, {}}}};
-    probes[Arvelo].home.put(".local/share/Arvelo/Arvelo.ini", laterStartSettings());
-    // Untimed: they warm the file cache.
+    // Untimed: Arvelo's first start writes its settings; the timed ones
+    // are ordinary starts. All warm the file cache.
     for (Probe &probe : probes)
         runProbe(probe.program, probe.home, display);
 

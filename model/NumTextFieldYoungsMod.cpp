@@ -3,7 +3,7 @@
 #include "model/InputConversion.h"
 #include "platform/CautionHook.h"
 #include "platform/Int64Conversion.h"
-#include "platform/Localised.h"
+#include "platform/LocalisedConstant.h"
 
 std::int64_t NumTextFieldYoungsMod::MetricSIvalue() const
 {
@@ -18,8 +18,4 @@ double NumTextFieldYoungsMod::ConvertInputToMetric() const
     return 0;
 }
 
-QString NumTextFieldYoungsMod::kToBig()
-{
-    return Localised::text(QStringLiteral("NumTextFieldYoungsMod.kToBig"), QStringLiteral("Young's modulus is to big!"),
-                           QString());
-}
+ARVELO_LOCALISED(NumTextFieldYoungsMod, kToBig, "Young's modulus is to big!")

@@ -27,5 +27,5 @@ private:
     double ConvertInputToMetric() const;
 
     // "Young's modulus is to big!" in the default locale's language.
-    static QString kToBig();
+    static QString kToBig(const QString &languageCode = QString());
 };

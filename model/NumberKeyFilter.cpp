@@ -72,6 +72,23 @@ bool isInvalidKey(const QString &key, const QString &currentText, const QString 
     return isSecondDecimalSeparator(key, currentText, decimalSep);
 }
 
+bool isTypeable(const QString &inserted, const QString &currentText, const QString &textWithoutSelection,
+                const QString &decimalSep)
+{
+    // Only whether the text holds a separator counts, never where: the
+    // typed characters may as well be appended.
+    QString typed = currentText;
+    for (qsizetype i = 0; i < inserted.size(); ++i) {
+        const QString key(inserted.at(i));
+        if (!inserted.at(i).isPrint() || isInvalidKey(key, typed, decimalSep))
+            return false;
+        if (i == 0)
+            typed = textWithoutSelection;
+        typed += key;
+    }
+    return true;
+}
+
 bool isShortcut(Qt::KeyboardModifiers modifiers, const QString &typedText)
 {
     if (!(modifiers & (Qt::ControlModifier | Qt::MetaModifier)))

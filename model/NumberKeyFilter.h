@@ -39,6 +39,16 @@ bool isSecondDecimalSeparator(const QString &key, const QString &currentText, co
 // The whole current text counts, whatever is selected.
 bool isInvalidKey(const QString &key, const QString &currentText, const QString &decimalSep);
 
+// True when text that arrives whole (pasted, dropped) may go in: when typing
+// its characters one by one would have let every one in. The first meets
+// the field's whole current text, as a typed key does whatever is
+// selected; each further one the text that typing has made by then, with
+// the selection replaced (textWithoutSelection). A character that types
+// nothing (a line end, a tab, the editing keys' codes) is refused; nothing
+// at all is taken.
+bool isTypeable(const QString &inserted, const QString &currentText, const QString &textWithoutSelection,
+                const QString &decimalSep);
+
 // True when a key pressed with these modifiers and typing this text is a
 // shortcut of the text field (copy, paste, select all, undo, word moves)
 // rather than typing: Ctrl or Meta is held and the field would type

@@ -15,6 +15,17 @@ namespace {
 
 Machine *replacementMachine = nullptr;
 
+// One rectangle of every display, none without a GUI.
+QList<QRect> ofEveryScreen(QRect (QScreen::*rectangle)() const)
+{
+    QList<QRect> rectangles;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return rectangles;
+    for (const QScreen *screen : QGuiApplication::screens())
+        rectangles.append((screen->*rectangle)());
+    return rectangles;
+}
+
 } // namespace
 
 Machine::~Machine() = default;
@@ -34,12 +45,12 @@ QSize Machine::screenSize() const
 
 QList<QRect> Machine::screenGeometries() const
 {
-    QList<QRect> geometries;
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return geometries;
-    for (const QScreen *screen : QGuiApplication::screens())
-        geometries.append(screen->geometry());
-    return geometries;
+    return ofEveryScreen(&QScreen::geometry);
+}
+
+QList<QRect> Machine::availableGeometries() const
+{
+    return ofEveryScreen(&QScreen::availableGeometry);
 }
 
 QString Machine::executableFolder() const

@@ -30,6 +30,9 @@ public:
     // The place of every display on the virtual desktop, in device-
     // independent pixels; empty when there is no display.
     virtual QList<QRect> screenGeometries() const;
+    // The part of every display that windows may take (without the
+    // desktop's panels and docks), in the order of screenGeometries().
+    virtual QList<QRect> availableGeometries() const;
     // The folder that holds the running executable, without a trailing slash.
     virtual QString executableFolder() const;
     // The user's locale as the system gives it.

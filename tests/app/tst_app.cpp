@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "support/AppTestMain.h"
 
+#include <QProcess>
 #include <QtTest>
 
 class TestApp : public QObject
@@ -41,6 +42,30 @@ private Q_SLOTS:
         const QByteArray fixed = qgetenv("SOURCE_DATE_EPOCH");
         if (fixed.isEmpty())
             QVERIFY(first <= QDateTime::currentDateTime());
+    }
+
+    // The build moment is the last commit's (or SOURCE_DATE_EPOCH's), not
+    // the moment of configuring: configuring an unchanged tree again then
+    // changes nothing, and nothing is rebuilt.
+    void buildMomentIsTheLastCommit()
+    {
+        qint64 expected = 0;
+        const QByteArray fixed = qgetenv("SOURCE_DATE_EPOCH");
+        if (!fixed.isEmpty()) {
+            expected = fixed.toLongLong();
+        } else {
+            QProcess git;
+            git.start(QStringLiteral("git"), {QStringLiteral("-C"), qEnvironmentVariable("ARVELO_SOURCE_DIR"),
+                                              QStringLiteral("log"), QStringLiteral("-1"),
+                                              QStringLiteral("--format=%ct")});
+            if (!git.waitForFinished(10000) || git.exitStatus() != QProcess::NormalExit || git.exitCode() != 0)
+                QSKIP("The sources are not in a git repository");
+            bool number = false;
+            expected = git.readAllStandardOutput().trimmed().toLongLong(&number);
+            if (!number)
+                QSKIP("git gave no commit time");
+        }
+        QCOMPARE(App::BuildDateTime().toSecsSinceEpoch(), expected);
     }
 
     void windowIconInAllSizes()

@@ -232,6 +232,38 @@ private Q_SLOTS:
         QVERIFY(machine.loggedErrors.isEmpty());
     }
 
+    // No mail program: the error report's Mail button tells the user where
+    // to write, instead of doing nothing.
+    void mailThatNothingOpensNamesTheAddress()
+    {
+        FakeMachine machine;
+        machine.openUrlResult = false;
+        ScriptedDialogs dialogs;
+        dialogs.click(kMail).click(kOk);
+        QVERIFY(Globals::HandleException(IOException(), QStringLiteral("RWfiles.ReadFile"), 20));
+        QCOMPARE(machine.openedUrls.size(), 1);
+        QCOMPARE(dialogs.shown().size(), 2);
+        QVERIFY2(dialogs.shown().at(1).text.contains(QStringLiteral("arvelo@example.org")),
+                 qPrintable(dialogs.shown().at(1).text));
+        QCOMPARE(dialogs.shown().at(1).buttons, QStringList{kOk});
+    }
+
+    // The link as the mail program gets it: a "+" that stood in the text
+    // arrives escaped, since many mail programs read a bare "+" as a blank.
+    void plusArrivesEscapedInTheMailLink()
+    {
+        FakeMachine machine;
+        machine.os = QStringLiteral("Linux 6.1+deb12");
+        ScriptedDialogs dialogs;
+        dialogs.click(kMail);
+        QVERIFY(Globals::HandleException(InvalidArgumentException(), QStringLiteral("Test.a+b"), 15));
+        QCOMPARE(machine.openedUrls.size(), 1);
+        const QString link = machine.openedUrls.at(0).toString(QUrl::FullyEncoded);
+        QVERIFY2(!link.contains(QLatin1Char('+')), qPrintable(link));
+        QVERIFY2(link.contains(QStringLiteral("Test.a%2Bb")), qPrintable(link));
+        QVERIFY2(link.contains(QStringLiteral("Linux%206.1%2Bdeb12")), qPrintable(link));
+    }
+
     void guardReportsAtThePositionReached()
     {
         FakeMachine machine;

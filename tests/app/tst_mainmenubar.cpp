@@ -112,13 +112,13 @@ private Q_SLOTS:
         row("EditMenu", 0, "MyEditCopy", "Copy To Clipboard", "Ctrl+C");
         row("EditMenu", 1, "MakeDocument", "Make Document ...", "Ctrl+D");
         row("SettingsMenu", 0, "SettingsSaveAtExit", "Save on Exit");
-        row("SettingsMenu", 1, "Separator1", "-");
+        row("SettingsMenu", 1, "Separator1", "");
         row("SettingsMenu", 2, "SettingsMetric", "Metric (SI) Units");
         row("SettingsMenu", 3, "SettingsImperial", "Imperial Units");
         row("SettingsMenu", 4, "SettingsUpdateCheck", "Update Check");
-        row("SettingsMenu", 5, "Separator2", "-");
+        row("SettingsMenu", 5, "Separator2", "");
         row("SettingsMenu", 6, "SettingsCHMViewerInstalled", "CHM Viewer Installed");
-        row("SettingsMenu", 7, "Separator3", "-");
+        row("SettingsMenu", 7, "Separator3", "");
         row("SettingsMenu", 8, "SettingsLanguage", "Language");
         row("SettingsUpdateCheck", 0, "UpdateCheckWeekly", "Weekly");
         row("SettingsUpdateCheck", 1, "UpdateCheckMonthly", "Monthly");
@@ -181,6 +181,21 @@ private Q_SLOTS:
             QCOMPARE(!entry->icon().isNull(), kLanguageItems.contains(name));
         }
         QCOMPARE(bar.item(QStringLiteral("SettingsDutch"))->icon().availableSizes().size(), 3);
+    }
+
+    // A separator is a plain line: it has no caption that a style would
+    // draw beside it.
+    void separatorsArePlainLines()
+    {
+        MainMenuBar bar;
+        int separators = 0;
+        for (QAction *entry : allEntries(bar.actions())) {
+            if (!entry->isSeparator())
+                continue;
+            ++separators;
+            QVERIFY2(entry->text().isEmpty(), qPrintable(entry->objectName() + QStringLiteral(": ") + entry->text()));
+        }
+        QCOMPARE(separators, 3);
     }
 
     void findByNameAndIndex()

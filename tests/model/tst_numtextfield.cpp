@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -177,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(released.at(1).at(0).toString(), QString(QChar(1)));
     }
 
-    // Shortcuts reach the field; pasted text is not filtered.
+    // Shortcuts reach the field; what they paste meets the rule of typing.
     void shortcutsReachTheField()
     {
         QLocale::setDefault(localeNamed(QStringLiteral("en_US")));
@@ -189,15 +191,123 @@ private Q_SLOTS:
         QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12"));
 
-        QApplication::clipboard()->setText(QStringLiteral("-3e2 x"));
+        QApplication::clipboard()->setText(QStringLiteral("3.5"));
         QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(field.text(), QStringLiteral("-3e2 x"));
+        QCOMPARE(field.text(), QStringLiteral("3.5"));
         QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(field.text(), QStringLiteral("12"));
 
         field.end(false);
         QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(field.text(), QStringLiteral("12-3e2 x"));
+        QCOMPARE(field.text(), QStringLiteral("123.5"));
+        QApplication::clipboard()->setText(QStringLiteral("-3e2 x"));
+        QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(field.text(), QStringLiteral("123.5"));
+    }
+
+    // A paste is taken only when typing its characters one by one would
+    // have been; otherwise the field stays as it was, selection and all.
+    void pasteTakesOnlyWhatTypingWould_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char *name, const char *locale, const char *before, bool selectAll,
+                            const char *pasted, const char *after) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromLatin1(before) << selectAll
+                                << QString::fromLatin1(pasted) << QString::fromLatin1(after);
+        };
+        row("digits", "en_US", "12", false, "34", "1234");
+        row("a decimal number", "en_US", "", false, "0.25", "0.25");
+        row("letters", "en_US", "12", false, "abc", "12");
+        row("a sign", "en_US", "12", false, "-5", "12");
+        row("an exponent", "en_US", "", false, "1e5", "");
+        row("a blank", "en_US", "", false, "1 5", "");
+        row("a line end", "en_US", "", false, "15\n", "");
+        row("a tab", "en_US", "", false, "15\t", "");
+        row("two points", "en_US", "", false, "1.2.3", "");
+        row("a second point", "en_US", "1.5", false, "2.5", "1.5");
+        row("a comma", "en_US", "", false, "1,5", "");
+        row("over the selection, digit first", "en_US", "1.5", true, "2.5", "2.5");
+        // The first key meets the whole text, as typing over a selection.
+        row("over the selection, point first", "en_US", "1.5", true, ".5", "1.5");
+        row("comma locale", "de_DE", "", false, "1,5", "1,5");
+        row("point in a comma locale", "de_DE", "", false, "1.5", "");
+        row("nothing", "en_US", "7", false, "", "7");
+    }
+
+    void pasteTakesOnlyWhatTypingWould()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QLocale::setDefault(localeNamed(locale));
+        NumTextField field;
+        field.setText(before);
+        if (selectAll)
+            field.selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field.text(), after);
+        if (after == before && selectAll)
+            QCOMPARE(field.selectedText(), before);
+    }
+
+    // Every way in meets the same rule: the context menu's Paste and a
+    // drop as well as the keys.
+    void everyWayInIsChecked_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("after");
+        for (const auto &[way, name] : {std::pair{0, "menu"}, std::pair{1, "drop"}}) {
+            QTest::addRow("%s, digits", name) << way << QStringLiteral("34") << QStringLiteral("1234");
+            QTest::addRow("%s, letters", name) << way << QStringLiteral("abc") << QStringLiteral("12");
+            QTest::addRow("%s, negative", name) << way << QStringLiteral("-5") << QStringLiteral("12");
+        }
+    }
+
+    void everyWayInIsChecked()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, inserted);
+        QFETCH(QString, after);
+        QLocale::setDefault(localeNamed(QStringLiteral("en_US")));
+        NumTextField field;
+        field.setText(QStringLiteral("12"));
+        field.resize(200, 30);
+        if (way == 0) {
+            QApplication::clipboard()->setText(inserted);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(&field, &request);
+            QMenu *menu = nullptr;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *shown = qobject_cast<QMenu *>(widget); shown && shown->isVisible())
+                    menu = shown;
+            }
+            QVERIFY(menu);
+            QAction *paste = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (action->text().startsWith(QStringLiteral("&Paste")))
+                    paste = action;
+            }
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+        } else {
+            QMimeData data;
+            data.setText(inserted);
+            const QPointF end(field.width() - 2, field.height() / 2);
+            QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&field, &enter);
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&field, &drop);
+        }
+        QCOMPARE(field.text(), after);
     }
 
     void modifiedKeysThatTypeAreFiltered()

@@ -73,6 +73,7 @@ private Q_SLOTS:
     {
         QCOMPARE(Machine::current().screenSize(), QSize());
         QVERIFY(Machine::current().screenGeometries().isEmpty());
+        QVERIFY(Machine::current().availableGeometries().isEmpty());
     }
 
     // A fake with no list of displays has one, of its screen size.
@@ -83,6 +84,10 @@ private Q_SLOTS:
         QCOMPARE(Machine::current().screenGeometries(), QList<QRect>{QRect(0, 0, 1024, 768)});
         fake.screens = {QRect(0, 0, 800, 600), QRect(800, 0, 800, 600)};
         QCOMPARE(Machine::current().screenGeometries(), fake.screens);
+        // Without panels of its own, every display is available whole.
+        QCOMPARE(Machine::current().availableGeometries(), fake.screens);
+        fake.availableAreas = {QRect(0, 30, 800, 570), QRect(800, 0, 800, 600)};
+        QCOMPARE(Machine::current().availableGeometries(), fake.availableAreas);
     }
 };
 

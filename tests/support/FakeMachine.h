@@ -30,6 +30,9 @@ public:
     QSize screen = QSize(1920, 1080);
     // Every display; empty stands for one display of the size screen at 0, 0.
     QList<QRect> screens;
+    // The available part of every display; empty stands for the whole of
+    // each display (screenGeometries()).
+    QList<QRect> availableAreas;
     QString folder = QStringLiteral("/opt/arvelo");
     QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);
     bool dark = false;
@@ -50,6 +53,10 @@ public:
     QList<QRect> screenGeometries() const override
     {
         return screens.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), screen)} : screens;
+    }
+    QList<QRect> availableGeometries() const override
+    {
+        return availableAreas.isEmpty() ? screenGeometries() : availableAreas;
     }
     QString executableFolder() const override { return folder; }
     QLocale systemLocale() const override { return locale; }

@@ -14,6 +14,9 @@ QString rgb(const QColor &colour)
 ColouredPushButton::ColouredPushButton(QWidget *parent)
     : QPushButton(parent)
 {
+    // Its caption is sized with its colours in mind: a window's change of
+    // font size leaves it alone.
+    setProperty("keepFontSize", true);
     applyColours();
 }
 

@@ -6,7 +6,8 @@
 // A push button that shows its caption in a text colour of its own on an
 // opaque background colour of its own, whatever the desktop's style: no
 // icon, no menu. Disabled, it keeps its background and greys its caption,
-// so that the user sees it is off.
+// so that the user sees it is off. It keeps its font size when its window
+// sets the size of its controls (MyBaseWindow::SetFontSize).
 class ColouredPushButton : public QPushButton
 {
     Q_OBJECT

@@ -6,9 +6,12 @@
 #include "platform/Exceptions.h"
 #include "platform/Machine.h"
 #include "platform/ModalWindows.h"
+#include "platform/ScreenPlacement.h"
 #include "windows/base/DocumentFont.h"
 #include "windows/base/MaterialsList.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +37,8 @@ namespace {
 const QColor kBackground(160, 190, 240);
 const QColor kDarkBackground(32, 95, 200);
 constexpr int kDocumentFontSize = 12;
+// How long after showing a window manager may take to tell the frame.
+constexpr int kFrameWaitMilliseconds = 1500;
 
 int screenCoordinate(qint64 value)
 {
@@ -51,6 +57,16 @@ bool takesFontSize(const QWidget *widget)
         || qobject_cast<const QRadioButton *>(widget) || qobject_cast<const QComboBox *>(widget);
 }
 
+// A plain top-level QWidget would be a mere "client" area to a screen
+// reader; ours are windows, named by their titles.
+QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
+{
+    auto *window = qobject_cast<MyBaseWindow *>(object);
+    if (!window || !window->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(window, QAccessible::Window);
+}
+
 } // namespace
 
 MyBaseWindow::MyBaseWindow(QWidget *parent)
@@ -65,6 +81,11 @@ MyBaseWindow::MyBaseWindow(QWidget *parent)
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
     m_layout->addWidget(m_content);
     SetBackgroundColor(this, kBackground);
+    static const bool accessibleAsWindows = [] {
+        QAccessible::installFactory(accessibleWindow);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsWindows);
 }
 
 MyBaseWindow::~MyBaseWindow() = default;
@@ -91,12 +112,78 @@ qint64 MyBaseWindow::Height() const
 
 void MyBaseWindow::setLeft(qint64 left)
 {
+    // A place given outright ends what PlaceInSight() began.
+    m_placing = false;
     move(screenCoordinate(left), pos().y());
 }
 
 void MyBaseWindow::setTop(qint64 top)
 {
+    m_placing = false;
     move(pos().x(), screenCoordinate(top));
+}
+
+void MyBaseWindow::PlaceInSight(qint64 left, qint64 top)
+{
+    const std::optional<QPoint> place =
+        ScreenPlacement::place(left, top, frameGeometry().size(), Machine::current().availableGeometries());
+    if (!place) {
+        setLeft(left);
+        setTop(top);
+        return;
+    }
+    move(*place);
+    m_placedAt = *place;
+    m_placing = true;
+    if (isVisible())
+        keepInSight();
+}
+
+// The frame's corner goes where it was placed, or where the frame as now
+// known fits: a platform that lays the frame around the window where it
+// stood, rather than at its corner, is set right as well.
+void MyBaseWindow::keepInSight()
+{
+    const QRect frame = frameGeometry();
+    const std::optional<QPoint> place = ScreenPlacement::place(m_placedAt.x(), m_placedAt.y(), frame.size(),
+                                                               Machine::current().availableGeometries());
+    if (!place) {
+        m_placing = false;
+        return;
+    }
+    m_placedAt = *place;
+    if (*place != frame.topLeft())
+        move(*place);
+    // A frame larger than the window: the window manager has told it.
+    if (frame.size() != size())
+        m_placing = false;
+}
+
+bool MyBaseWindow::event(QEvent *event)
+{
+    // Nothing is touched after other events: one of them deletes the window.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
+        return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (!m_placing)
+        return handled;
+    Globals::guard(QStringLiteral("MyBaseWindow.PlaceInSight"), [&](qint64 &) {
+        if (type == QEvent::Show) {
+            // A desktop that never tells a frame: the window as it stands
+            // then is all there is.
+            QTimer::singleShot(kFrameWaitMilliseconds, this, [this] {
+                Globals::guard(QStringLiteral("MyBaseWindow.PlaceInSight"), [&](qint64 &) {
+                    if (!m_placing)
+                        return;
+                    keepInSight();
+                    m_placing = false;
+                });
+            });
+        }
+        keepInSight();
+    });
+    return handled;
 }
 
 QWidget *MyBaseWindow::content() const
@@ -147,9 +234,13 @@ void MyBaseWindow::CenterWindowToParent(MyBaseWindow *parent, MyBaseWindow *chil
 {
     requireObject(parent, "CenterWindowToParent: parent window");
     requireObject(child, "CenterWindowToParent: child window");
-    child->setLeft(parent->Left() - (child->Width() - parent->Width()) / 2);
+    // Whole windows as the user sees them: the frames' corners and sizes,
+    // menu bars included.
+    const QRect outer = parent->frameGeometry();
+    const QRect inner = child->frameGeometry();
+    child->setLeft(qint64(outer.x()) - (qint64(inner.width()) - outer.width()) / 2);
     // Each height halved on its own: 656 and 375 give 328 - 187.
-    child->setTop(parent->Top() + parent->Height() / 2 - child->Height() / 2);
+    child->setTop(qint64(outer.y()) + outer.height() / 2 - inner.height() / 2);
 }
 
 void MyBaseWindow::SetFontSize(qint64 size)

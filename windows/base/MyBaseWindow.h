@@ -28,6 +28,15 @@ class QVBoxLayout;
 // Geometry, as centring and the saved window position both read it: Left()
 // and Top() are the frame's top-left corner on the screen, Width() and
 // Height() the size of the content area (the menu bar not included).
+// Centring reckons with the whole windows, frames and menu bars included.
+//
+// PlaceInSight() opens a window at a place of its own, kept wholly in the
+// available area of its screen (ScreenPlacement). A window's frame, and
+// its menu bar, count only once it is shown, and under X11 the frame is
+// known only some time after that: the rule is applied again then.
+//
+// To assistive technology each window presents itself as a window named by
+// its title.
 //
 // ShowModal() shows a window without an owner modally and returns once it
 // is closed (through ModalWindows, which tests script).
@@ -52,9 +61,14 @@ public:
     qint64 Top() const;
     qint64 Width() const;
     qint64 Height() const;
-    // OutOfBoundsException for a coordinate no screen can have.
+    // OutOfBoundsException for a coordinate no screen can have. Either ends
+    // the keeping in sight that PlaceInSight() began.
     void setLeft(qint64 left);
     void setTop(qint64 top);
+    // Moves the window's frame to left, top, or just as far from there as
+    // keeps the whole window on its screen; without any screen known,
+    // exactly there (OutOfBoundsException as for setLeft).
+    void PlaceInSight(qint64 left, qint64 top);
 
     // Where the subclass puts its controls.
     QWidget *content() const;
@@ -110,6 +124,8 @@ public:
 protected:
     explicit MyBaseWindow(QWidget *parent = nullptr);
 
+    bool event(QEvent *event) override;
+
     // The materials list. The usual order: MatData = GetMaterials(), then
     // FillMatlist(list), then RightAlignMatListbox(list, the value columns).
     // Those that catch report as "MyBaseWindow.<name>".
@@ -120,8 +136,9 @@ protected:
     // and fills the list anew: six columns when the list has six, else four
     // in the unit system of isMetric. An empty text leaves the list alone.
     void FillMatlist(MyDesktopListBox *list);
-    // Centres the child on the parent horizontally and vertically, halves
-    // truncated toward zero; nothing is kept on the screen. A missing
+    // Centres the child's frame on the parent's horizontally and
+    // vertically, halves truncated toward zero; nothing is kept on the
+    // screen. A missing
     // window: NilObjectException, and nothing moves.
     static void CenterWindowToParent(MyBaseWindow *parent, MyBaseWindow *child);
     // Sorts the list by name (column 0, ascending).
@@ -181,9 +198,17 @@ private:
     void AddImperialPropLine(qint64 line);
     void fillRows(MyDesktopListBox *list, qsizetype columnCount);
     const QString &lineAt(qint64 line) const;
+    // The placing rule for the window as it now stands; done once the
+    // window's frame is known.
+    void keepInSight();
 
     // The fields of the line being completed.
     QStringList MaterialLine;
+    // PlaceInSight() placed the window, whose frame is not known yet, at
+    // m_placedAt. Set before the children are made: their making sends
+    // events already.
+    bool m_placing = false;
+    QPoint m_placedAt;
     QVBoxLayout *m_layout;
     QWidget *m_content;
 };

@@ -1,36 +1,27 @@
 #include "windows/base/MyBaseWindow.h"
 
-#include "platform/Localised.h"
+#include "platform/LocalisedConstant.h"
 
-// Each text is looked up as "MyBaseWindow.<name>", English beside it.
-#define ARVELO_BASE_TEXT(Name, English)                                                               \
-    QString MyBaseWindow::Name(const QString &languageCode)                                          \
-    {                                                                                                \
-        return Localised::text(QStringLiteral("MyBaseWindow." #Name), QString::fromUtf8(English), languageCode); \
-    }
-
-ARVELO_BASE_TEXT(kGrpMat, "Material properties")
-ARVELO_BASE_TEXT(kYoungsMod, "Young's Modulus")
-ARVELO_BASE_TEXT(kName, "Name")
-ARVELO_BASE_TEXT(kCode, "Code")
-ARVELO_BASE_TEXT(kMaxStress, "Max. Stress")
-ARVELO_BASE_TEXT(kClose, "Close")
-ARVELO_BASE_TEXT(kYoungs, "Young's M.")
-ARVELO_BASE_TEXT(kYield, "Yield S.")
-ARVELO_BASE_TEXT(kGerman, "Deutsch")
-ARVELO_BASE_TEXT(kFrench, "Français")
-ARVELO_BASE_TEXT(kEnglish, "English")
-ARVELO_BASE_TEXT(kDutch, "Nederlands")
-ARVELO_BASE_TEXT(kImperialUnits, "Imperial Units")
-ARVELO_BASE_TEXT(kFileQuit, "&Exit")
-ARVELO_BASE_TEXT(kEdit, "Edit")
-ARVELO_BASE_TEXT(kSaveConfigAtExit, "Save Configuration at Exit")
-ARVELO_BASE_TEXT(kSIUnits, "SI Units")
-ARVELO_BASE_TEXT(kCancel, "Cancel")
-ARVELO_BASE_TEXT(kMaterial, "Material")
-ARVELO_BASE_TEXT(kGrpDims, "Input")
-ARVELO_BASE_TEXT(kNothingSaved, "Nothing saved.")
-ARVELO_BASE_TEXT(kQuickHelp, "Quick Help")
-ARVELO_BASE_TEXT(kResults, "Results")
-
-#undef ARVELO_BASE_TEXT
+ARVELO_LOCALISED(MyBaseWindow, kGrpMat, "Material properties")
+ARVELO_LOCALISED(MyBaseWindow, kYoungsMod, "Young's Modulus")
+ARVELO_LOCALISED(MyBaseWindow, kName, "Name")
+ARVELO_LOCALISED(MyBaseWindow, kCode, "Code")
+ARVELO_LOCALISED(MyBaseWindow, kMaxStress, "Max. Stress")
+ARVELO_LOCALISED(MyBaseWindow, kClose, "Close")
+ARVELO_LOCALISED(MyBaseWindow, kYoungs, "Young's M.")
+ARVELO_LOCALISED(MyBaseWindow, kYield, "Yield S.")
+ARVELO_LOCALISED(MyBaseWindow, kGerman, "Deutsch")
+ARVELO_LOCALISED(MyBaseWindow, kFrench, "Français")
+ARVELO_LOCALISED(MyBaseWindow, kEnglish, "English")
+ARVELO_LOCALISED(MyBaseWindow, kDutch, "Nederlands")
+ARVELO_LOCALISED(MyBaseWindow, kImperialUnits, "Imperial Units")
+ARVELO_LOCALISED(MyBaseWindow, kFileQuit, "&Exit")
+ARVELO_LOCALISED(MyBaseWindow, kEdit, "Edit")
+ARVELO_LOCALISED(MyBaseWindow, kSaveConfigAtExit, "Save Configuration at Exit")
+ARVELO_LOCALISED(MyBaseWindow, kSIUnits, "SI Units")
+ARVELO_LOCALISED(MyBaseWindow, kCancel, "Cancel")
+ARVELO_LOCALISED(MyBaseWindow, kMaterial, "Material")
+ARVELO_LOCALISED(MyBaseWindow, kGrpDims, "Input")
+ARVELO_LOCALISED(MyBaseWindow, kNothingSaved, "Nothing saved.")
+ARVELO_LOCALISED(MyBaseWindow, kQuickHelp, "Quick Help")
+ARVELO_LOCALISED(MyBaseWindow, kResults, "Results")

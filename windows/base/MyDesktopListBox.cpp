@@ -5,6 +5,7 @@
 #include "platform/Machine.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -268,4 +269,13 @@ void MyDesktopListBox::headerClicked(int column)
         position = column;
         sort(column, order);
     });
+}
+
+void MyDesktopListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space) {
+        event->ignore();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }

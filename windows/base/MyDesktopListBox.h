@@ -17,6 +17,9 @@
 // when the window leaves a pair undecided, their cell texts decide (letter
 // case aside, then with it).
 //
+// The space bar is not the list's: it neither selects nor searches, and the
+// key goes on to the window, whose shortcut it may be.
+//
 // Rows and columns are counted from 0. Every row and column index is
 // checked: one that the list does not hold raises OutOfBoundsException.
 // Add rows only through addRow(), never through QTreeWidget's own calls.
@@ -68,6 +71,9 @@ Q_SIGNALS:
     // Asks how row1 compares with row2 in column, while the list sorts.
     // Connect directly: the answer is read as soon as the signal returns.
     void CompareRows(qint64 row1, qint64 row2, qint64 column, MyDesktopListBox::Comparison *answer);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     class Row;

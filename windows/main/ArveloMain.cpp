@@ -4,6 +4,7 @@
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
 #include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldWithUnit.h"
 #include "model/NumTextFieldYieldStress.h"
 #include "model/NumTextFieldYoungsMod.h"
 #include "model/ResultTextFieldForce.h"
@@ -17,7 +18,6 @@
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
-#include "windows/main/ArveloMainTexts.h"
 #include "windows/main/ControlSetLabel.h"
 #include "windows/main/MainWindowControls.h"
 #include "windows/main/WindowSpaceBar.h"
@@ -58,38 +58,18 @@ QColor colourOf(const MainWindowControls::Rgb &rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// A text constant by its full key: one of this window's, or one of the base
-// window's that the layout names.
-QString constantText(std::string_view key)
+// A constant's text in the default locale's language.
+QString constantText(const MainWindowControls::Text &text)
 {
-    const QString name = qs(key);
-    if (const std::optional<ArveloMainTexts::Id> id = ArveloMainTexts::fromKey(name))
-        return ArveloMainTexts::text(*id, QString());
-    struct BaseText
-    {
-        const char *key;
-        QString (*text)(const QString &);
-    };
-    static constexpr std::array<BaseText, 7> kBaseTexts{{
-        {"MyBaseWindow.kGrpMat", &MyBaseWindow::kGrpMat},
-        {"MyBaseWindow.kYoungsMod", &MyBaseWindow::kYoungsMod},
-        {"MyBaseWindow.kMaxStress", &MyBaseWindow::kMaxStress},
-        {"MyBaseWindow.kName", &MyBaseWindow::kName},
-        {"MyBaseWindow.kCode", &MyBaseWindow::kCode},
-        {"MyBaseWindow.kYoungs", &MyBaseWindow::kYoungs},
-        {"MyBaseWindow.kYield", &MyBaseWindow::kYield},
-    }};
-    for (const BaseText &base : kBaseTexts) {
-        if (name == QLatin1String(base.key))
-            return base.text(QString());
-    }
-    throw InvalidArgumentException(QStringLiteral("No text constant ") + name);
+    return requireObject(text.constant, "ArveloMain: text constant")(QString());
 }
 
 // A design text: the text itself, or the constant a "#kName" names.
 QString designText(const MainWindowControls::Text &text)
 {
-    return text.source == MainWindowControls::TextSource::Literal ? qs(text.value) : constantText(text.value);
+    if (text.source == MainWindowControls::TextSource::Literal)
+        return qs(text.value);
+    return constantText(text);
 }
 
 bool isDesignText(const MainWindowControls::Text &text)
@@ -232,8 +212,8 @@ void designList(MyDesktopListBox *list, const MainWindowControls::ListDesign &de
     for (int column = 0; column < design.columnCount && column < int(design.columnWidths.size()); ++column)
         list->setColumnWidth(column, design.columnWidths[std::size_t(column)]);
     QStringList headings;
-    for (std::string_view key : design.headerKeys)
-        headings.append(constantText(key));
+    for (const MainWindowControls::Constant constant : design.headerTexts)
+        headings.append(requireObject(constant, "designList: heading")(QString()));
     list->setHeadings(headings.join(QLatin1Char('\t')));
     list->setHeaderHidden(!design.hasHeader);
     const auto policy = [&](bool shown) {
@@ -485,8 +465,14 @@ ArveloMain::ArveloMain()
     CreateControls();
     AddMenuHandlers(this);
     // The space bar calculates wherever the focus is; the seven fields whose
-    // change clears the results calculate when it is let go instead.
-    new WindowSpaceBar(this, {txtEmod(), txtD1(), txtD2(), txtH(), txtT(), txtL(), txtDZ()}, [this](const QString &key) {
+    // change clears the results (every input but the maximum stress)
+    // calculate when it is let go instead.
+    QList<QWidget *> ownSpaceBar;
+    for (const HingeInputTable::Entry &input : HingeInputTable::all()) {
+        if (input.input != HingeInputTable::Input::MaxStress)
+            ownSpaceBar.append(inputField(input.input));
+    }
+    new WindowSpaceBar(this, ownSpaceBar, [this](const QString &key) {
         Globals::guard(QStringLiteral("ArveloMain.KeyDown"), [&](qint64 &) { Event_KeyDown(key); });
     });
 }
@@ -593,13 +579,13 @@ void ArveloMain::setCodeProperties(const Control &row)
     if (row.background)
         ControlColours::setBackground(widget, colourOf(*row.background));
     if (row.text.source == MainWindowControls::TextSource::CodeConstant)
-        setCaption(widget, constantText(row.text.value));
+        setCaption(widget, constantText(row.text));
     if (row.textColour)
         ControlColours::setText(widget, colourOf(*row.textColour));
     if (row.picture != MainWindowControls::Picture::None)
         senderAs<Canvas>(widget, nameOf(row))->setBackdrop(pictureOf(row.picture));
     if (row.toolTip.source == MainWindowControls::TextSource::CodeConstant)
-        widget->setToolTip(constantText(row.toolTip.value));
+        widget->setToolTip(constantText(row.toolTip));
 }
 
 void ArveloMain::setDesignProperties(const Control &row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HingeInputTable.h"
 #include "model/HingeInputs.h"
 #include "windows/base/MyBaseWindow.h"
 #include "windows/main/ControlRegistry.h"
@@ -13,6 +14,7 @@ class Canvas;
 class ColouredPushButton;
 class MyDesktopListBox;
 class NumTextFieldDimension;
+class NumTextFieldWithUnit;
 class NumTextFieldYieldStress;
 class NumTextFieldYoungsMod;
 class QAction;
@@ -282,11 +284,61 @@ public:
     NumTextFieldDimension *txtT() const;
     NumTextFieldDimension *txtL() const;
     NumTextFieldDimension *txtDZ() const;
+    // The field of one of the hinge's eight inputs.
+    NumTextFieldWithUnit *inputField(HingeInputTable::Input input) const;
     QPushButton *cmdExit() const;
     ColouredPushButton *cmdCalculate() const;
     QPushButton *cmdClearAllInput() const;
     QPushButton *cmdLoadExample() const;
     UrlConnection *myURLConnection() const;
+
+    // --- Localised texts ("ArveloMain.<name>"); empty code: the default
+    // locale's language ---------------------------------------------------
+
+    static QString kStiffness(const QString &languageCode);
+    static QString kForce(const QString &languageCode);
+    static QString kStress(const QString &languageCode);
+    static QString kSendMail(const QString &languageCode);
+    static QString kGotoWebsite(const QString &languageCode);
+    static QString kCalculate(const QString &languageCode);
+    static QString kShortcutSpace(const QString &languageCode);
+    static QString kSaveConfig(const QString &languageCode);
+    static QString kLoadConfig(const QString &languageCode);
+    static QString kSettings(const QString &languageCode);
+    static QString kFullHelp(const QString &languageCode);
+    static QString kCopyToClipboard(const QString &languageCode);
+    static QString kWebsite(const QString &languageCode);
+    static QString kHelp(const QString &languageCode);
+    static QString kFile(const QString &languageCode);
+    static QString kLanguage(const QString &languageCode);
+    static QString kRotation(const QString &languageCode);
+    static QString kDeflection(const QString &languageCode);
+    static QString kLength(const QString &languageCode);
+    static QString kThickness(const QString &languageCode);
+    static QString kHeight(const QString &languageCode);
+    static QString kMakeDocument(const QString &languageCode);
+    static QString kDesign(const QString &languageCode);
+    static QString kEspagnol(const QString &languageCode);
+    static QString kWebAddress(const QString &languageCode);
+    static QString kLoadExample(const QString &languageCode);
+    static QString kLoadExampleToolTip(const QString &languageCode);
+    static QString kClearInput(const QString &languageCode);
+    static QString kInvalidFlexure(const QString &languageCode);
+    static QString kDonate(const QString &languageCode);
+    static QString kDonateAddress(const QString &languageCode);
+    static QString kYouHaveTheLatestVersion(const QString &languageCode);
+    static QString kNewVersionGoToTheDownloadPage(const QString &languageCode);
+    static QString kCheck4Updates(const QString &languageCode);
+    static QString kNever(const QString &languageCode);
+    static QString kWeekly(const QString &languageCode);
+    static QString kMonthly(const QString &languageCode);
+    static QString kCheckNow(const QString &languageCode);
+    static QString kUpdateCheck(const QString &languageCode);
+    static QString kAbout(const QString &languageCode);
+    static QString kVersion(const QString &languageCode);
+    static QString kReleaseDate(const QString &languageCode);
+    static QString kCopyright(const QString &languageCode);
+    static QString kHomepage(const QString &languageCode);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -363,54 +415,6 @@ private:
     // The window's calculation model; none until the opening makes it.
     std::unique_ptr<theHinge> GatSchar;
     bool ManualCheckNow = false;
-
-    // --- Localised texts ("ArveloMain.<name>"); empty code: the default
-    // locale's language ---------------------------------------------------
-
-    static QString kStiffness(const QString &languageCode);
-    static QString kForce(const QString &languageCode);
-    static QString kStress(const QString &languageCode);
-    static QString kSendMail(const QString &languageCode);
-    static QString kGotoWebsite(const QString &languageCode);
-    static QString kCalculate(const QString &languageCode);
-    static QString kShortcutSpace(const QString &languageCode);
-    static QString kSaveConfig(const QString &languageCode);
-    static QString kLoadConfig(const QString &languageCode);
-    static QString kSettings(const QString &languageCode);
-    static QString kFullHelp(const QString &languageCode);
-    static QString kCopyToClipboard(const QString &languageCode);
-    static QString kWebsite(const QString &languageCode);
-    static QString kHelp(const QString &languageCode);
-    static QString kFile(const QString &languageCode);
-    static QString kLanguage(const QString &languageCode);
-    static QString kRotation(const QString &languageCode);
-    static QString kDeflection(const QString &languageCode);
-    static QString kLength(const QString &languageCode);
-    static QString kThickness(const QString &languageCode);
-    static QString kHeight(const QString &languageCode);
-    static QString kMakeDocument(const QString &languageCode);
-    static QString kDesign(const QString &languageCode);
-    static QString kEspagnol(const QString &languageCode);
-    static QString kWebAddress(const QString &languageCode);
-    static QString kLoadExample(const QString &languageCode);
-    static QString kLoadExampleToolTip(const QString &languageCode);
-    static QString kClearInput(const QString &languageCode);
-    static QString kInvalidFlexure(const QString &languageCode);
-    static QString kDonate(const QString &languageCode);
-    static QString kDonateAddress(const QString &languageCode);
-    static QString kYouHaveTheLatestVersion(const QString &languageCode);
-    static QString kNewVersionGoToTheDownloadPage(const QString &languageCode);
-    static QString kCheck4Updates(const QString &languageCode);
-    static QString kNever(const QString &languageCode);
-    static QString kWeekly(const QString &languageCode);
-    static QString kMonthly(const QString &languageCode);
-    static QString kCheckNow(const QString &languageCode);
-    static QString kUpdateCheck(const QString &languageCode);
-    static QString kAbout(const QString &languageCode);
-    static QString kVersion(const QString &languageCode);
-    static QString kReleaseDate(const QString &languageCode);
-    static QString kCopyright(const QString &languageCode);
-    static QString kHomepage(const QString &languageCode);
 
     // --- Control registry and creation ------------------------------------
 

@@ -294,6 +294,30 @@ NumTextFieldDimension *ArveloMain::txtDZ() const
     return control<NumTextFieldDimension>(QStringLiteral("txtDZ"));
 }
 
+NumTextFieldWithUnit *ArveloMain::inputField(HingeInputTable::Input input) const
+{
+    using Input = HingeInputTable::Input;
+    switch (input) {
+    case Input::D1:
+        return txtD1();
+    case Input::D2:
+        return txtD2();
+    case Input::Height:
+        return txtH();
+    case Input::Length:
+        return txtL();
+    case Input::Thickness:
+        return txtT();
+    case Input::dZ:
+        return txtDZ();
+    case Input::Emod:
+        return txtEmod();
+    case Input::MaxStress:
+        return txtMaxS();
+    }
+    throw InvalidArgumentException(QStringLiteral("No field for input %1").arg(static_cast<int>(input)));
+}
+
 QPushButton *ArveloMain::cmdExit() const
 {
     return control<QPushButton>(QStringLiteral("cmdExit"));

@@ -1,58 +1,53 @@
 #include "windows/main/ArveloMain.h"
 
-#include "windows/main/ArveloMainTexts.h"
+#include "app/MakerConstants.h"
+#include "platform/LocalisedConstant.h"
 
-// Each text is looked up as "ArveloMain.<name>"; the English texts stand in
-// ArveloMainTexts.cpp.
-#define ARVELO_MAIN_TEXT(Name)                                          \
-    QString ArveloMain::Name(const QString &languageCode)              \
-    {                                                                  \
-        return ArveloMainTexts::text(ArveloMainTexts::Id::Name, languageCode); \
-    }
-
-ARVELO_MAIN_TEXT(kStiffness)
-ARVELO_MAIN_TEXT(kForce)
-ARVELO_MAIN_TEXT(kStress)
-ARVELO_MAIN_TEXT(kSendMail)
-ARVELO_MAIN_TEXT(kGotoWebsite)
-ARVELO_MAIN_TEXT(kCalculate)
-ARVELO_MAIN_TEXT(kShortcutSpace)
-ARVELO_MAIN_TEXT(kSaveConfig)
-ARVELO_MAIN_TEXT(kLoadConfig)
-ARVELO_MAIN_TEXT(kSettings)
-ARVELO_MAIN_TEXT(kFullHelp)
-ARVELO_MAIN_TEXT(kCopyToClipboard)
-ARVELO_MAIN_TEXT(kWebsite)
-ARVELO_MAIN_TEXT(kHelp)
-ARVELO_MAIN_TEXT(kFile)
-ARVELO_MAIN_TEXT(kLanguage)
-ARVELO_MAIN_TEXT(kRotation)
-ARVELO_MAIN_TEXT(kDeflection)
-ARVELO_MAIN_TEXT(kLength)
-ARVELO_MAIN_TEXT(kThickness)
-ARVELO_MAIN_TEXT(kHeight)
-ARVELO_MAIN_TEXT(kMakeDocument)
-ARVELO_MAIN_TEXT(kDesign)
-ARVELO_MAIN_TEXT(kEspagnol)
-ARVELO_MAIN_TEXT(kWebAddress)
-ARVELO_MAIN_TEXT(kLoadExample)
-ARVELO_MAIN_TEXT(kLoadExampleToolTip)
-ARVELO_MAIN_TEXT(kClearInput)
-ARVELO_MAIN_TEXT(kInvalidFlexure)
-ARVELO_MAIN_TEXT(kDonate)
-ARVELO_MAIN_TEXT(kDonateAddress)
-ARVELO_MAIN_TEXT(kYouHaveTheLatestVersion)
-ARVELO_MAIN_TEXT(kNewVersionGoToTheDownloadPage)
-ARVELO_MAIN_TEXT(kCheck4Updates)
-ARVELO_MAIN_TEXT(kNever)
-ARVELO_MAIN_TEXT(kWeekly)
-ARVELO_MAIN_TEXT(kMonthly)
-ARVELO_MAIN_TEXT(kCheckNow)
-ARVELO_MAIN_TEXT(kUpdateCheck)
-ARVELO_MAIN_TEXT(kAbout)
-ARVELO_MAIN_TEXT(kVersion)
-ARVELO_MAIN_TEXT(kReleaseDate)
-ARVELO_MAIN_TEXT(kCopyright)
-ARVELO_MAIN_TEXT(kHomepage)
-
-#undef ARVELO_MAIN_TEXT
+// The English texts are the program's own, typos and trailing blanks
+// included; translators key on them.
+ARVELO_LOCALISED(ArveloMain, kStiffness, "Stiffness")
+ARVELO_LOCALISED(ArveloMain, kForce, "Force")
+ARVELO_LOCALISED(ArveloMain, kStress, "Stress")
+ARVELO_LOCALISED(ArveloMain, kSendMail, "Send a mail to " ARVELO_MAKER_MAIL_ADDRESS ", using your own email program")
+ARVELO_LOCALISED(ArveloMain, kGotoWebsite, "Visit the website " ARVELO_MAKER_WEB_HOST)
+ARVELO_LOCALISED(ArveloMain, kCalculate, "Calculate")
+ARVELO_LOCALISED(ArveloMain, kShortcutSpace, "Shortcut: spacebar")
+ARVELO_LOCALISED(ArveloMain, kSaveConfig, "Save Flexure Hinge ...")
+ARVELO_LOCALISED(ArveloMain, kLoadConfig, "Load Flexure Hinge ...")
+ARVELO_LOCALISED(ArveloMain, kSettings, "Settings")
+ARVELO_LOCALISED(ArveloMain, kFullHelp, "&Full Help")
+ARVELO_LOCALISED(ArveloMain, kCopyToClipboard, "&Copy to Clipboard")
+ARVELO_LOCALISED(ArveloMain, kWebsite, "Website ...")
+ARVELO_LOCALISED(ArveloMain, kHelp, "Help")
+ARVELO_LOCALISED(ArveloMain, kFile, "File")
+ARVELO_LOCALISED(ArveloMain, kLanguage, "Language")
+ARVELO_LOCALISED(ArveloMain, kRotation, "Rotation")
+ARVELO_LOCALISED(ArveloMain, kDeflection, "Deflection")
+ARVELO_LOCALISED(ArveloMain, kLength, "Length")
+ARVELO_LOCALISED(ArveloMain, kThickness, "Thickness")
+ARVELO_LOCALISED(ArveloMain, kHeight, "Height")
+ARVELO_LOCALISED(ArveloMain, kMakeDocument, "Make Document ...")
+ARVELO_LOCALISED(ArveloMain, kDesign, "Design: ")
+ARVELO_LOCALISED(ArveloMain, kEspagnol, "Espagnol")
+ARVELO_LOCALISED(ArveloMain, kWebAddress, ARVELO_MAKER_WEB_ADDRESS)
+ARVELO_LOCALISED(ArveloMain, kLoadExample, "Load Example")
+ARVELO_LOCALISED(ArveloMain, kLoadExampleToolTip, "Load an example to see how it works")
+ARVELO_LOCALISED(ArveloMain, kClearInput, "Clear Input")
+// One carriage return, no line feed: whoever shows it must make it
+// a line break.
+ARVELO_LOCALISED(ArveloMain, kInvalidFlexure, "Only valid if:\r0 < h/D < 0.5")
+ARVELO_LOCALISED(ArveloMain, kDonate, "Donate ...")
+ARVELO_LOCALISED(ArveloMain, kDonateAddress, ARVELO_MAKER_DONATE_ADDRESS)
+ARVELO_LOCALISED(ArveloMain, kYouHaveTheLatestVersion, "You have the latest release ")
+ARVELO_LOCALISED(ArveloMain, kNewVersionGoToTheDownloadPage, "There is a new version availabale. Go to the download page?")
+ARVELO_LOCALISED(ArveloMain, kCheck4Updates, "Check for Updates ...")
+ARVELO_LOCALISED(ArveloMain, kNever, "Never")
+ARVELO_LOCALISED(ArveloMain, kWeekly, "Weekly")
+ARVELO_LOCALISED(ArveloMain, kMonthly, "Monthly")
+ARVELO_LOCALISED(ArveloMain, kCheckNow, "Check now")
+ARVELO_LOCALISED(ArveloMain, kUpdateCheck, "Update Check")
+ARVELO_LOCALISED(ArveloMain, kAbout, "About Arvelo...")
+ARVELO_LOCALISED(ArveloMain, kVersion, "Version : ")
+ARVELO_LOCALISED(ArveloMain, kReleaseDate, "Release Date: ")
+ARVELO_LOCALISED(ArveloMain, kCopyright, "Copyright: ")
+ARVELO_LOCALISED(ArveloMain, kHomepage, "Homepage: ")

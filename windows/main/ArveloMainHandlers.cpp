@@ -1,12 +1,13 @@
 #include "windows/main/ArveloMain.h"
 
 #include "app/Globals.h"
+#include "app/LinkOpener.h"
 #include "app/MySettings.h"
 #include "model/NumTextFieldDimension.h"
 #include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldWithUnit.h"
 #include "model/NumTextFieldYoungsMod.h"
 #include "platform/Exceptions.h"
-#include "platform/Machine.h"
 #include "platform/NumberParse.h"
 #include "windows/base/Canvas.h"
 #include "windows/base/ColouredPushButton.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <array>
 #include <optional>
 
 // The handlers of the controls' events (bound as the controls are made) and
@@ -31,6 +33,20 @@ QString exampleText(const QMap<QString, double> &example, const QString &key)
     if (found == example.constEnd())
         throw InvalidArgumentException(QStringLiteral("The example has no value ") + key);
     return MyBaseWindow::USnum2LocaleNumString(QString::number(*found, 'f', QLocale::FloatingPointShortest));
+}
+
+// The order in which Clear Input and Load Example set the fields; setting
+// a field runs its change handling.
+using Input = HingeInputTable::Input;
+constexpr std::array kDimensionOrder{Input::D1, Input::D2, Input::Height, Input::Thickness, Input::Length, Input::dZ};
+constexpr std::array kMaterialOrder{Input::Emod, Input::MaxStress};
+
+QMap<QString, double> exampleOf(double HingeInputTable::Entry::*value)
+{
+    QMap<QString, double> example;
+    for (const HingeInputTable::Entry &input : HingeInputTable::all())
+        example.insert(input.exampleKey, input.*value);
+    return example;
 }
 
 // The selected row's cell in a value column when it holds a number of the
@@ -166,7 +182,7 @@ bool ArveloMain::lstMat_RowComparison(MyDesktopListBox *, qint64 row1, qint64 ro
 
 bool ArveloMain::cnvWeb_MouseDown(Canvas *, qint64, qint64)
 {
-    Machine::current().openUrl(QUrl(kWebAddress(Language)));
+    LinkOpener::open(QUrl(kWebAddress(Language)));
     return false;
 }
 
@@ -211,9 +227,10 @@ void ArveloMain::cmdCalculate_Pressed(ColouredPushButton *button)
 
 void ArveloMain::cmdClearAllInput_Pressed(QPushButton *)
 {
-    for (QLineEdit *field :
-         std::initializer_list<QLineEdit *>{txtD1(), txtD2(), txtH(), txtT(), txtL(), txtDZ(), txtEmod(), txtMaxS()})
-        field->setText(QString());
+    for (const Input input : kDimensionOrder)
+        inputField(input)->setText(QString());
+    for (const Input input : kMaterialOrder)
+        inputField(input)->setText(QString());
     lstMat()->setSelectedRow(-1);
     // Last: emptying the fields has enabled it.
     cmdCalculate()->setEnabled(false);
@@ -230,12 +247,8 @@ void ArveloMain::LoadFlexureExample()
 {
     const QMap<QString, double> example =
         requireObject(AllPrefs, "ArveloMain.LoadFlexureExample: settings")->Metric ? MetricExample() : ImperialExample();
-    txtD1()->setText(exampleText(example, QStringLiteral("D1")));
-    txtD2()->setText(exampleText(example, QStringLiteral("D2")));
-    txtH()->setText(exampleText(example, QStringLiteral("H")));
-    txtT()->setText(exampleText(example, QStringLiteral("T")));
-    txtL()->setText(exampleText(example, QStringLiteral("L")));
-    txtDZ()->setText(exampleText(example, QStringLiteral("dZ")));
+    for (const Input input : kDimensionOrder)
+        inputField(input)->setText(exampleText(example, HingeInputTable::entry(input).exampleKey));
     MyDesktopListBox *list = lstMat();
     if (list->rowCount() > 0) {
         // The material shown is always the first row's, even when the
@@ -245,23 +258,17 @@ void ArveloMain::LoadFlexureExample()
         else
             list->setSelectedRow(0);
     } else {
-        txtEmod()->setText(exampleText(example, QStringLiteral("Emod")));
-        txtMaxS()->setText(exampleText(example, QStringLiteral("MaxStress")));
+        for (const Input input : kMaterialOrder)
+            inputField(input)->setText(exampleText(example, HingeInputTable::entry(input).exampleKey));
     }
 }
 
 QMap<QString, double> ArveloMain::MetricExample() const
 {
-    // Millimetres, GPa, MPa.
-    return {{QStringLiteral("D1"), 7},   {QStringLiteral("D2"), 7},    {QStringLiteral("H"), 0.5},
-            {QStringLiteral("L"), 30},   {QStringLiteral("T"), 20},    {QStringLiteral("dZ"), 0.25},
-            {QStringLiteral("Emod"), 210}, {QStringLiteral("MaxStress"), 315}};
+    return exampleOf(&HingeInputTable::Entry::metricExample);
 }
 
 QMap<QString, double> ArveloMain::ImperialExample() const
 {
-    // Mil, ksi, psi.
-    return {{QStringLiteral("D1"), 275},   {QStringLiteral("D2"), 275},    {QStringLiteral("H"), 20},
-            {QStringLiteral("L"), 1200},   {QStringLiteral("T"), 900},     {QStringLiteral("dZ"), 10},
-            {QStringLiteral("Emod"), 30400}, {QStringLiteral("MaxStress"), 43500}};
+    return exampleOf(&HingeInputTable::Entry::imperialExample);
 }

@@ -3,13 +3,15 @@
 #include "app/AboutText.h"
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/LinkOpener.h"
 #include "app/MySettings.h"
 #include "app/ShowHelp.h"
 #include "app/UpdateCheck.h"
 #include "platform/Exceptions.h"
-#include "platform/Machine.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QUrl>
 
 #include <array>
@@ -57,16 +59,19 @@ bool ArveloMain::hlpFullHelp_Action()
 
 bool ArveloMain::MyEditCopy_Action()
 {
+    QGuiApplication::clipboard()->setText(Design4DocText());
     return true;
 }
 
 bool ArveloMain::FileSaveConfig_Action()
 {
+    SaveFlexure();
     return true;
 }
 
 bool ArveloMain::FileLoadConfig_Action()
 {
+    LoadFlexure();
     return true;
 }
 
@@ -79,7 +84,7 @@ bool ArveloMain::SettingsSaveAtExit_Action()
 
 bool ArveloMain::HelpWebsite_Action()
 {
-    Machine::current().openUrl(QUrl(kWebAddress(Language)));
+    LinkOpener::open(QUrl(kWebAddress(Language)));
     return true;
 }
 
@@ -103,7 +108,7 @@ bool ArveloMain::SettingsCHMViewerInstalled_Action()
 
 bool ArveloMain::HelpDonate_Action()
 {
-    Machine::current().openUrl(QUrl(kDonateAddress(Language)));
+    LinkOpener::open(QUrl(kDonateAddress(Language)));
     return true;
 }
 

@@ -6,9 +6,7 @@
 #include "app/MySettings.h"
 #include "app/SettingsFile.h"
 #include "app/UpdateCheck.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "model/NumTextFieldWithUnit.h"
 #include "model/theHinge.h"
 #include "platform/Exceptions.h"
 #include "platform/Machine.h"
@@ -16,14 +14,15 @@
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/dialogs/FirstTimeWindow.h"
+#include "windows/main/HeldInput.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <array>
+#include <cstddef>
 #include <optional>
-#include <utility>
 
 // Opening and closing the window: the companions, the settings applied when
 // it opens and written when it closes, the first start, the materials list.
@@ -36,55 +35,6 @@ namespace {
 
 const QColor kDarkCalculate(191, 91, 22);
 
-// Whether a window of that size at left, top lies wholly outside every
-// screen. Without any screen known nothing counts as outside. Computed
-// without sums that could overflow: the stored numbers may be anything.
-bool isOutOfSight(qint64 left, qint64 top, const QSize &size, const QList<QRect> &screens)
-{
-    if (screens.isEmpty())
-        return false;
-    for (const QRect &screen : screens) {
-        const qint64 screenLeft = screen.x();
-        const qint64 screenTop = screen.y();
-        const bool acrossColumns = left < screenLeft + screen.width() && left > screenLeft - size.width();
-        const bool acrossRows = top < screenTop + screen.height() && top > screenTop - size.height();
-        if (acrossColumns && acrossRows)
-            return false;
-    }
-    return true;
-}
-
-// The eight input values and the material row as the settings object holds
-// them, with its JSON object, to be put back when the closing cannot take
-// the fields' values.
-struct HeldInput
-{
-    explicit HeldInput(const MySettings &settings)
-        : data(settings.Data)
-        , texts{settings.D1, settings.D2, settings.Height, settings.Length,
-                settings.Thickness, settings.dZ, settings.Emod, settings.MaxStress}
-        , selectedMaterial(settings.SelectedMaterial)
-    {
-    }
-
-    void restore(MySettings &settings) const
-    {
-        settings.Data = data;
-        settings.D1 = texts.at(0);
-        settings.D2 = texts.at(1);
-        settings.Height = texts.at(2);
-        settings.Length = texts.at(3);
-        settings.Thickness = texts.at(4);
-        settings.dZ = texts.at(5);
-        settings.Emod = texts.at(6);
-        settings.MaxStress = texts.at(7);
-        settings.SelectedMaterial = selectedMaterial;
-    }
-
-    QJsonObject data;
-    QStringList texts;
-    qint64 selectedMaterial;
-};
 
 } // namespace
 
@@ -159,15 +109,10 @@ void ArveloMain::ApplySettings()
         ApplyUserSettings();
         ApplyUnitLabels();
         ApplySavedInputValues();
-        MySettings &settings = *requireObject(AllPrefs, "ApplySettings: settings");
-        qint64 left = settings.WindowLeft;
-        qint64 top = settings.WindowTop;
-        if (isOutOfSight(left, top, size(), Machine::current().screenGeometries())) {
-            left = MySettings::DefaultWindowLeft();
-            top = MySettings::DefaultWindowTop();
-        }
-        setLeft(left);
-        setTop(top);
+        // The stored place as far as the screen lets it be; the stored
+        // numbers change only when the settings are written next.
+        const MySettings &settings = *requireObject(AllPrefs, "ApplySettings: settings");
+        PlaceInSight(settings.WindowLeft, settings.WindowTop);
     } catch (...) {
         Globals::reportOrRethrow(QStringLiteral("ArveloMain.ApplySettings"), 0);
     }
@@ -195,20 +140,14 @@ void ArveloMain::ApplyUserSettings()
 
 void ArveloMain::ApplySavedInputValues()
 {
+    using Input = HingeInputTable::Input;
+    static constexpr std::array kOpeningOrder{Input::D1,     Input::D2,        Input::dZ,   Input::Height,
+                                              Input::Length, Input::Thickness, Input::Emod, Input::MaxStress};
     const MySettings &settings = *requireObject(AllPrefs, "ApplySavedInputValues: settings");
-    const std::array<std::pair<QLineEdit *, const QString *>, 8> inputs{{
-        {txtD1(), &settings.D1},
-        {txtD2(), &settings.D2},
-        {txtDZ(), &settings.dZ},
-        {txtH(), &settings.Height},
-        {txtL(), &settings.Length},
-        {txtT(), &settings.Thickness},
-        {txtEmod(), &settings.Emod},
-        {txtMaxS(), &settings.MaxStress},
-    }};
-    for (const auto &[field, text] : inputs) {
+    for (const Input input : kOpeningOrder) {
+        QLineEdit *field = inputField(input);
         const QSignalBlocker quiet(field);
-        field->setText(USnum2LocaleNumString(*text));
+        field->setText(USnum2LocaleNumString(settings.*HingeInputTable::entry(input).setting));
     }
 }
 
@@ -281,14 +220,11 @@ void ArveloMain::SaveConfiguration()
 
 void ArveloMain::SetInputAsAllPrefs()
 {
+    using Input = HingeInputTable::Input;
+    static constexpr std::array kStoringOrder{Input::Emod,   Input::MaxStress, Input::D1,     Input::D2,
+                                              Input::dZ,     Input::Height,    Input::Length, Input::Thickness};
     MySettings &settings = *requireObject(AllPrefs, "SetInputAsAllPrefs: settings");
     settings.SelectedMaterial = lstMat()->selectedRow();
-    settings.Emod = txtEmod()->text();
-    settings.MaxStress = txtMaxS()->text();
-    settings.D1 = txtD1()->text();
-    settings.D2 = txtD2()->text();
-    settings.dZ = txtDZ()->text();
-    settings.Height = txtH()->text();
-    settings.Length = txtL()->text();
-    settings.Thickness = txtT()->text();
+    for (const Input input : kStoringOrder)
+        settings.*HingeInputTable::entry(input).setting = inputField(input)->text();
 }

@@ -4,6 +4,7 @@
 #include "app/MySettings.h"
 #include "model/NumTextFieldDimension.h"
 #include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldWithUnit.h"
 #include "model/NumTextFieldYoungsMod.h"
 #include "model/ResultTextFieldForce.h"
 #include "model/ResultTextFieldRotation.h"
@@ -65,10 +66,19 @@ void ArveloMain::ApplyResultUnits()
 
 void ArveloMain::ApplyInputFieldUnits()
 {
-    for (NumTextFieldDimension *field : {txtD1(), txtD2(), txtH(), txtL(), txtT(), txtDZ()})
-        field->setUnit(UnitDimension);
-    txtEmod()->setUnit(UnitYoungsMod);
-    txtMaxS()->setUnit(UnitStress);
+    for (const HingeInputTable::Entry &input : HingeInputTable::all()) {
+        switch (input.unit) {
+        case HingeInputTable::UnitKind::Dimension:
+            inputField(input.input)->setUnit(UnitDimension);
+            break;
+        case HingeInputTable::UnitKind::YoungsModulus:
+            inputField(input.input)->setUnit(UnitYoungsMod);
+            break;
+        case HingeInputTable::UnitKind::Stress:
+            inputField(input.input)->setUnit(UnitStress);
+            break;
+        }
+    }
     lblMpa(0)->setText(UnitStress);
     lblMpa(1)->setText(UnitStress);
     lblGpa()->setText(UnitYoungsMod);

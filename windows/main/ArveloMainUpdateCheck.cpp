@@ -1,6 +1,7 @@
 #include "windows/main/ArveloMain.h"
 
 #include "app/App.h"
+#include "app/LinkOpener.h"
 #include "app/MySettings.h"
 #include "app/ReleaseFile.h"
 #include "app/UpdateCheck.h"
@@ -50,7 +51,7 @@ void ArveloMain::EvaluateContent(const QString &content)
         if (box.ShowMsg(kNewVersionGoToTheDownloadPage(language), QStringLiteral("NoteIcon"), QStringLiteral("OK"),
                         true, QString())
             == QLatin1String("Yes"))
-            Machine::current().openUrl(QUrl(DownloadPage()));
+            LinkOpener::open(QUrl(DownloadPage()));
         return;
     }
 }

@@ -1,6 +1,8 @@
 #include "windows/main/MainWindowControls.h"
 
 #include "app/MakerConstants.h"
+#include "windows/base/MyBaseWindow.h"
+#include "windows/main/ArveloMain.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -37,13 +39,26 @@ struct Row
 {
     Control c;
 
+    // Before its users: Clang evaluates a constant expression only with
+    // the definitions it has already seen.
+    template <typename T>
+    constexpr Row with(T Control::*member, T value) const
+    {
+        Row row = *this;
+        row.c.*member = value;
+        return row;
+    }
+
     constexpr operator Control() const { return c; }
 
     constexpr Row text(std::string_view literal) const { return with(&Control::text, {TextSource::Literal, literal}); }
-    constexpr Row designText(std::string_view key) const { return with(&Control::text, {TextSource::DesignConstant, key}); }
-    constexpr Row codeText(std::string_view key) const { return with(&Control::text, {TextSource::CodeConstant, key}); }
+    constexpr Row designText(Constant constant) const { return with(&Control::text, {TextSource::DesignConstant, {}, constant}); }
+    constexpr Row codeText(Constant constant) const { return with(&Control::text, {TextSource::CodeConstant, {}, constant}); }
     constexpr Row toolTip(std::string_view literal) const { return with(&Control::toolTip, {TextSource::Literal, literal}); }
-    constexpr Row codeToolTip(std::string_view key) const { return with(&Control::toolTip, {TextSource::CodeConstant, key}); }
+    constexpr Row codeToolTip(Constant constant) const
+    {
+        return with(&Control::toolTip, {TextSource::CodeConstant, {}, constant});
+    }
     constexpr Row align(Alignment alignment) const { return with(&Control::alignment, alignment); }
     constexpr Row font(Font font) const { return with(&Control::font, font); }
     constexpr Row background(Rgb colour) const { return with(&Control::background, std::optional<Rgb>(colour)); }
@@ -65,15 +80,6 @@ struct Row
             }
         }
         throw "more handlers than a row holds"; // not a constant expression: fails the build
-    }
-
-private:
-    template <typename T>
-    constexpr Row with(T Control::*member, T value) const
-    {
-        Row row = *this;
-        row.c.*member = value;
-        return row;
     }
 };
 
@@ -159,7 +165,7 @@ constexpr Font kBold{.bold = true};
 
 constexpr std::array<Control, kControlCount> kControls{{
     // Stage 0: the material group, the results group and the stiffness group.
-    group(1, "grpMaterial", {}, at(10, 10, 580, 212, LTR), 0).designText("MyBaseWindow.kGrpMat"),
+    group(1, "grpMaterial", {}, at(10, 10, 580, 212, LTR), 0).designText(&MyBaseWindow::kGrpMat),
     input(2, "txtEmod", Kind::NumTextFieldYoungsMod, "grpMaterial", at(129, 188, 70, 22), 1)
         .on(Event::TextChanged, "txtEmod_TextChanged")
         .on(Event::KeyUp, "txtEmod_KeyUp"),
@@ -169,16 +175,17 @@ constexpr std::array<Control, kControlCount> kControls{{
     label(5, "lblGpa", "grpMaterial", at(204, 188, 30, 20), 4).text("GPa"),
     member(6, "lblMpa", 0, "grpMaterial", at(420, 188, 30, 20), 5).text("MPa"),
     label(7, "lblEmod", "grpMaterial", at(12, 188, 110, 20), 6)
-        .designText("MyBaseWindow.kYoungsMod")
+        .designText(&MyBaseWindow::kYoungsMod)
         .align(Alignment::Right),
     label(8, "lblMaxS", "grpMaterial", at(235, 188, 103, 20), 7)
-        .designText("MyBaseWindow.kMaxStress")
+        .designText(&MyBaseWindow::kMaxStress)
         .align(Alignment::Right),
     [] {
         Row row = control(9, "lstMat", -1, Kind::MyDesktopListBox, "grpMaterial", at(18, 35, 564, 141, LTR), 9, true)
                       .on(Event::SelectionChanged, "lstMat_SelectionChanged")
                       .on(Event::RowComparison, "lstMat_RowComparison")
-                      .list(ListDesign{});
+                      .list(ListDesign{.headerTexts{&MyBaseWindow::kName, &MyBaseWindow::kCode, &MyBaseWindow::kYoungs,
+                                                     &MyBaseWindow::kYield}});
         row.c.border = true;
         return row;
     }(),
@@ -215,7 +222,7 @@ constexpr std::array<Control, kControlCount> kControls{{
         .textColour(kWarningRed)
         .hidden()
         .multiline(),
-    label(34, "lblForce", "grpResults", at(15, 584, 49, 20), 15).codeText("ArveloMain.kForce").align(Alignment::Right),
+    label(34, "lblForce", "grpResults", at(15, 584, 49, 20), 15).codeText(&ArveloMain::kForce).align(Alignment::Right),
     label(35, "lblStress", "grpResults", at(186, 584, 71, 20), 16).text("Spanning").align(Alignment::Right),
     result(36, "ResultForce", Kind::ResultTextFieldForce, "grpResults", at(71, 583, 85, 22), 17),
     result(37, "ResultStress", Kind::ResultTextFieldStress, "grpResults", at(263, 583, 85, 22), 18),
@@ -223,7 +230,7 @@ constexpr std::array<Control, kControlCount> kControls{{
     label(39, "lblN", "grpResults", at(161, 584, 28, 20), 20).text("LBf").tabStop(true),
     label(40, "lblmrad", "grpResults", at(542, 584, 45, 20), 21).text("mrad"),
     label(41, "lblRotation", "grpResults", at(381, 584, 65, 20), 22)
-        .codeText("ArveloMain.kRotation")
+        .codeText(&ArveloMain::kRotation)
         .align(Alignment::Right),
     result(42, "ResultRotation", Kind::ResultTextFieldRotation, "grpResults", at(452, 583, 85, 22), 23),
     canvas(43, "cnvVariables", at(10, 228, 285, 204), 6, Picture::VariabelenTransp),
@@ -231,12 +238,12 @@ constexpr std::array<Control, kControlCount> kControls{{
         .text(Maker::kFooterLine.data())
         .tabStop(true),
     canvas(45, "cnvWeb", at(429, 627, 16, 16, RB), 10, Picture::Web16x16)
-        .codeToolTip("ArveloMain.kGotoWebsite")
+        .codeToolTip(&ArveloMain::kGotoWebsite)
         .on(Event::MouseDown, "cnvWeb_MouseDown")
         .on(Event::MouseEnter, "cnvWeb_MouseEnter")
         .on(Event::MouseExit, "cnvWeb_MouseExit"),
     canvas(46, "cnvMail", at(394, 627, 16, 16, RB), 11, Picture::Mail16x16)
-        .codeToolTip("ArveloMain.kSendMail")
+        .codeToolTip(&ArveloMain::kSendMail)
         .on(Event::MouseEnter, "cnvMail_MouseEnter")
         .on(Event::MouseExit, "cnvMail_MouseExit")
         .on(Event::MouseDown, "cnvMail_MouseDown"),
@@ -264,7 +271,7 @@ constexpr std::array<Control, kControlCount> kControls{{
     button(66, "cmdExit", at(502, 624, 90, 26, RB), 12, true, "cmdExit_Pressed").text("Exit"),
     control(67, "cmdCalculate", -1, Kind::ColouredPushButton, {}, at(379, 394, 136, 39), 10, true)
         .background(kCalculateOrange)
-        .codeText("ArveloMain.kCalculate")
+        .codeText(&ArveloMain::kCalculate)
         .textColour(kBlack)
         .font(Font{.name = "Consolas", .size = 14})
         .toolTip("Shortcut: spacebar")

@@ -95,17 +95,20 @@ enum class Alignment {
 enum class TextSource {
     None,           // the control has no such text
     Literal,        // value is the text itself; an empty value is the empty text
-    DesignConstant, // a "#kName" design text; value is the constant's key
-    CodeConstant,   // set in code before the design values; value is the key
+    DesignConstant, // a "#kName" design text; constant is the constant
+    CodeConstant,   // set in code before the design values; constant as above
 };
 
-// A caption, text or tooltip. Constants are named by their full key
-// ("MyBaseWindow.kGrpMat", "ArveloMain.kForce") and are looked up with an
-// empty language code, the default locale's language.
+// A localised constant's getter (ArveloMain::kForce, MyBaseWindow::kGrpMat).
+using Constant = QString (*)(const QString &languageCode);
+
+// A caption, text or tooltip. A constant is looked up with an empty
+// language code, the default locale's language.
 struct Text
 {
     TextSource source = TextSource::None;
-    std::string_view value;
+    std::string_view value;      // a literal text
+    Constant constant = nullptr; // a constant's text
 };
 
 struct Font
@@ -151,8 +154,7 @@ struct ListDesign
     std::array<int, 4> columnWidths{150, 150, 115, 116};
     // The design header joins "#kName", "#kCode", "#kYoungs" and "#kYield"
     // with tabs; each names one constant of the base window.
-    std::array<std::string_view, 4> headerKeys{
-        "MyBaseWindow.kName", "MyBaseWindow.kCode", "MyBaseWindow.kYoungs", "MyBaseWindow.kYield"};
+    std::array<Constant, 4> headerTexts{};
     bool hasHeader = true;
     bool verticalScrollBar = true;
     bool horizontalScrollBar = false;

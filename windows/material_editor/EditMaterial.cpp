@@ -1,7 +1,7 @@
 #include "windows/material_editor/EditMaterial.h"
 
 #include "platform/Exceptions.h"
-#include "platform/Localised.h"
+#include "platform/LocalisedConstant.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -30,8 +30,4 @@ void EditMaterial::closeEvent(QCloseEvent *event)
     MyBaseWindow::closeEvent(event);
 }
 
-QString EditMaterial::kEditMatList(const QString &languageCode)
-{
-    return Localised::text(QStringLiteral("EditMaterial.kEditMatList"), QStringLiteral("Edit Material List"),
-                           languageCode);
-}
+ARVELO_LOCALISED(EditMaterial, kEditMatList, "Edit Material List")

@@ -5,18 +5,23 @@
 #include "support/FakeMachine.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedWindows.h"
+#include "windows/base/ColouredPushButton.h"
 #include "windows/base/DocumentFont.h"
 #include "windows/base/MyBaseWindow.h"
 #include "windows/base/MyDesktopListBox.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -535,6 +540,52 @@ private Q_SLOTS:
         QCOMPARE(QPoint(int(editor.Left()), int(editor.Top())), position);
     }
 
+    // The main window carries a menu bar above its content: it is centred
+    // as the user sees it, whole window on whole window, in the one system
+    // of the frames' corners and sizes.
+    void centringOnAWindowWithAMenuBar()
+    {
+        TestWindow main;
+        main.setContentSize(600, 600);
+        auto *bar = new QMenuBar(&main);
+        bar->addMenu(QStringLiteral("File"));
+        main.setMenuBar(bar);
+        main.move(100, 50);
+        // Shown, as the main window is when it centres another: its menu
+        // bar then counts.
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        TestWindow editor;
+        editor.setContentSize(400, 300);
+        TestWindow::CenterWindowToParent(&main, &editor);
+        const QRect parent = main.frameGeometry();
+        const QRect child = editor.frameGeometry();
+        QVERIFY2(bar->isVisible() && bar->height() > 0 && parent.height() >= 600 + bar->height(),
+                 qPrintable(QStringLiteral("bar %1, window %2").arg(bar->height()).arg(parent.height())));
+        QCOMPARE(child.left() - parent.left(), parent.right() - child.right());
+        QVERIFY2(std::abs((child.top() - parent.top()) - (parent.bottom() - child.bottom())) <= 1,
+                 qPrintable(QStringLiteral("child top %1 bottom %2, parent top %3 bottom %4")
+                                .arg(child.top())
+                                .arg(child.bottom())
+                                .arg(parent.top())
+                                .arg(parent.bottom())));
+    }
+
+    // A screen reader meets every window of ours as a window with its title.
+    void windowsPresentThemselvesAsWindows()
+    {
+        TestWindow window;
+        window.setWindowTitle(QStringLiteral("Material"));
+        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(&window);
+        QVERIFY(seen);
+        QCOMPARE(seen->role(), QAccessible::Window);
+        QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Material"));
+        // Its controls stay what they are.
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window.list);
+        QVERIFY(list);
+        QVERIFY(list->role() != QAccessible::Window);
+    }
+
     void centringWithoutAWindowMovesNothing()
     {
         TestWindow window;
@@ -619,6 +670,18 @@ private Q_SLOTS:
         QCOMPARE(kept->font().pointSizeF(), before);
         window.SetFontSize(0);
         QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF());
+    }
+
+    // The coloured button (Calculate) keeps the size it was given.
+    void colouredButtonKeepsItsFontSize()
+    {
+        TestWindow window;
+        auto *button = new ColouredPushButton(window.content());
+        auto *plain = new QPushButton(window.content());
+        const qreal before = button->font().pointSizeF();
+        window.SetFontSize(23);
+        QCOMPARE(plain->font().pointSizeF(), 23.0);
+        QCOMPARE(button->font().pointSizeF(), before);
     }
 
     void helpFolder_data()

@@ -41,6 +41,24 @@ inline QJsonObject storedSettings()
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+// Writes the bytes as the whole file, making its folder.
+inline void putBytes(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The whole file; empty when it cannot be read.
+inline QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
 // A settings file of a later start, English and SI, saving at exit on, the
 // last update check on the fake machine's day (2024-03-15) and monthly.
 inline QJsonObject laterStart()

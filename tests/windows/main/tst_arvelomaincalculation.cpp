@@ -217,6 +217,43 @@ private Q_SLOTS:
         QCOMPARE(window.requests, requests);
     }
 
+    // The space bar with the focus in the materials list is the window's:
+    // it calculates while Calculate is enabled and does nothing otherwise.
+    // The list itself never takes it, so the user's modulus and stress stay.
+    void spaceBarOnTheListOnlyCalculates_data()
+    {
+        QTest::addColumn<bool>("calculateFirst");
+        QTest::newRow("Calculate enabled") << false;
+        QTest::newRow("Calculate disabled") << true;
+    }
+
+    void spaceBarOnTheListOnlyCalculates()
+    {
+        QFETCH(bool, calculateFirst);
+        ArveloMain window;
+        ArveloMainTestAccess::open(window, true);
+        window.lstMat()->addRow(
+            {QStringLiteral("Aluminium"), QStringLiteral("A"), QStringLiteral("70.3"), QStringLiteral("193")});
+        window.lstMat()->addRow(
+            {QStringLiteral("Steel"), QStringLiteral("S"), QStringLiteral("210"), QStringLiteral("315")});
+        type(window, kExample);
+        if (calculateFirst)
+            window.cmdCalculate()->click();
+        // The focus comes to the list as by the Tab key: Qt makes its first
+        // row the current one, selecting none.
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(window.lstMat(), &focusIn);
+
+        QTest::keyClick(window.lstMat(), Qt::Key_Space);
+        QTest::keyClick(window.lstMat(), Qt::Key_Space, Qt::ControlModifier);
+
+        QCOMPARE(window.ResultRotation()->text(), QStringLiteral("8.333"));
+        QVERIFY(!window.cmdCalculate()->isEnabled());
+        QCOMPARE(window.lstMat()->selectedRow(), -1);
+        QCOMPARE(window.txtEmod()->text(), QStringLiteral("210"));
+        QCOMPARE(window.txtMaxS()->text(), QStringLiteral("315"));
+    }
+
     // The window's space bar sets calculations allowed, and the button is
     // off afterwards, whichever way the request came.
     void windowSpaceBarAllowsAndDisables()

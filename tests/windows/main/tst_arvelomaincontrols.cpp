@@ -19,12 +19,14 @@
 #include "windows/main/ArveloMain.h"
 #include "windows/main/MainWindowTesting.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -214,11 +216,11 @@ private Q_SLOTS:
         window.setTop(200);
         QPointer<QWidget> first;
         bool blocked = false;
-        QPoint editorAt;
+        QRect editorAt;
         windows.answer([&](QWidget &editor) {
             first = &editor;
             blocked = !window.bDoCalculations;
-            editorAt = editor.pos();
+            editorAt = editor.frameGeometry();
             editor.close();
         });
         window.cmdMaterial()->click();
@@ -227,7 +229,11 @@ private Q_SLOTS:
         QCOMPARE(windows.shown().at(0).className, QStringLiteral("EditMaterial"));
         QCOMPARE(windows.shown().at(0).title, QStringLiteral("Edit Material List"));
         QVERIFY(blocked);
-        QCOMPARE(editorAt, QPoint(300 - 83, 200 + 140));
+        // Centred on the whole window, its menu bar included.
+        const QRect main = window.frameGeometry();
+        QCOMPARE(editorAt.left(), 300 - 83);
+        QCOMPARE(editorAt.left() - main.left(), main.right() - editorAt.right());
+        QVERIFY(std::abs((editorAt.top() - main.top()) - (main.bottom() - editorAt.bottom())) <= 1);
         QVERIFY(window.bDoCalculations);
         QCOMPARE(window.lstMat()->selectedRow(), qint64(1));
 
@@ -305,6 +311,43 @@ private Q_SLOTS:
         QVERIFY2(link.startsWith(QStringLiteral("mailto:arvelo@example.org?")), qPrintable(link));
         QVERIFY2(link.endsWith(QStringLiteral("&body=Hi%20Robin,%0D%0A%0D%0A%0D%0A%0D%0AKind%20Regards,%0D%0A")),
                  qPrintable(link));
+    }
+
+    // When nothing on the machine opens the web address or the mail, the
+    // user is told so, with the address to use by hand.
+    void iconsThatNothingOpensTellTheUser_data()
+    {
+        QTest::addColumn<bool>("web");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("web") << true << QStringLiteral("https://www.example.org/arvelo/");
+        QTest::newRow("mail") << false << QStringLiteral("arvelo@example.org");
+    }
+
+    void iconsThatNothingOpensTellTheUser()
+    {
+        QFETCH(bool, web);
+        QFETCH(QString, address);
+        FakeMachine machine;
+        machine.openUrlResult = false;
+        ScriptedDialogs dialogs;
+        dialogs.click(QStringLiteral("OK"));
+        ArveloMain window;
+        QTest::mouseClick(web ? window.cnvWeb() : window.cnvMail(), Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(machine.openedUrls.size(), 1);
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.shown().at(0).text.contains(address), qPrintable(dialogs.shown().at(0).text));
+        QCOMPARE(dialogs.shown().at(0).buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    // A screen reader meets the main window as a window with its title.
+    void mainWindowIsAWindowToScreenReaders()
+    {
+        ArveloMain window;
+        window.setWindowTitle(QStringLiteral("Arvelo - 2.2.0 "));
+        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(&window);
+        QVERIFY(seen);
+        QCOMPARE(seen->role(), QAccessible::Window);
+        QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Arvelo - 2.2.0 "));
     }
 
     // Over either icon the pointer is a pointing hand; leaving it, the

@@ -14,7 +14,6 @@
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/main/ArveloMain.h"
-#include "windows/main/ArveloMainTexts.h"
 #include "windows/main/ControlSetLabel.h"
 #include "windows/main/MainWindowControls.h"
 
@@ -68,9 +67,9 @@ QWidget *widgetOf(const ArveloMain &window, const mwc::Control &row)
 
 using Accessor = std::function<QWidget *(const ArveloMain &)>;
 
-QString ctext(ArveloMainTexts::Id id)
+QString ctext(QString (*constant)(const QString &))
 {
-    return ArveloMainTexts::text(id, QString());
+    return constant(QString());
 }
 
 } // namespace
@@ -263,7 +262,7 @@ private Q_SLOTS:
     void calculateButton()
     {
         ColouredPushButton *calculate = window->cmdCalculate();
-        QCOMPARE(calculate->text(), ctext(ArveloMainTexts::Id::kCalculate));
+        QCOMPARE(calculate->text(), ctext(&ArveloMain::kCalculate));
         QCOMPARE(calculate->toolTip(), QStringLiteral("Shortcut: spacebar"));
         QCOMPARE(calculate->backgroundColour(), QColor(255, 178, 125));
         QCOMPARE(calculate->textColour(), QColor(0, 0, 0));
@@ -278,10 +277,10 @@ private Q_SLOTS:
     // Texts set in code stay after the design values; the design texts.
     void textsAtCreation()
     {
-        QCOMPARE(window->lblForce()->text(), ctext(ArveloMainTexts::Id::kForce));
-        QCOMPARE(window->lblRotation()->text(), ctext(ArveloMainTexts::Id::kRotation));
-        QCOMPARE(window->cnvWeb()->toolTip(), ctext(ArveloMainTexts::Id::kGotoWebsite));
-        QCOMPARE(window->cnvMail()->toolTip(), ctext(ArveloMainTexts::Id::kSendMail));
+        QCOMPARE(window->lblForce()->text(), ctext(&ArveloMain::kForce));
+        QCOMPARE(window->lblRotation()->text(), ctext(&ArveloMain::kRotation));
+        QCOMPARE(window->cnvWeb()->toolTip(), ctext(&ArveloMain::kGotoWebsite));
+        QCOMPARE(window->cnvMail()->toolTip(), ctext(&ArveloMain::kSendMail));
         QCOMPARE(window->lblStress()->text(), QStringLiteral("Spanning"));
         QCOMPARE(window->cmdExit()->text(), QStringLiteral("Exit"));
         QCOMPARE(window->grpMaterial()->title(), MyBaseWindow::kGrpMat(QString()));
@@ -312,7 +311,7 @@ private Q_SLOTS:
         QVERIFY(warning->isHidden());
         QVERIFY(warning->wordWrap());
         QCOMPARE(warning->text(), QStringLiteral("invalid Flexure"));
-        QCOMPARE(mwc::labelText(ctext(ArveloMainTexts::Id::kInvalidFlexure)),
+        QCOMPARE(mwc::labelText(ctext(&ArveloMain::kInvalidFlexure)),
                  QStringLiteral("Only valid if:\n0 < h/D < 0.5"));
     }
 

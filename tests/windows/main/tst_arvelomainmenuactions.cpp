@@ -193,6 +193,31 @@ private Q_SLOTS:
         QCOMPARE(m_machine->openedUrls, QList<QUrl>{QUrl(opened)});
     }
 
+    // Without a browser the user is told the address to open by hand.
+    void webPagesThatNothingOpensAreShown_data()
+    {
+        QTest::addColumn<Item>("item");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("website") << Item([](const ArveloMain &w) { return w.HelpWebsite(); })
+                                 << QString(Maker::kWebAddress);
+        QTest::newRow("donation page") << Item([](const ArveloMain &w) { return w.HelpDonate(); })
+                                       << QString(Maker::kDonateAddress);
+    }
+
+    void webPagesThatNothingOpensAreShown()
+    {
+        QFETCH(Item, item);
+        QFETCH(QString, address);
+        putLanguage(QStringLiteral("en"));
+        auto window = open();
+        m_machine->openUrlResult = false;
+        ScriptedDialogs dialogs;
+        dialogs.click(QStringLiteral("OK"));
+        item(*window)->trigger();
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.shown().at(0).text.endsWith(address), qPrintable(dialogs.shown().at(0).text));
+    }
+
     // Chosen in the menu rather than at the start, the language counts too.
     void languageChosenInTheMenuCounts()
     {

@@ -20,6 +20,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -133,6 +136,20 @@ std::unique_ptr<Window> openWindow()
     return window;
 }
 
+// Where a window's edge is expected: at the stored coordinate, or moved to
+// the start or the end of the available area.
+enum class Edge { Stored, Start, End };
+
+int edge(Edge expected, qint64 stored, int start, int end)
+{
+    switch (expected) {
+    case Edge::Stored: return int(stored);
+    case Edge::Start: return start;
+    case Edge::End: return end;
+    }
+    return 0;
+}
+
 QStringList inputTexts(const ArveloMain &w)
 {
     return {w.txtD1()->text(), w.txtD2()->text(), w.txtH()->text(),    w.txtL()->text(),
@@ -195,8 +212,10 @@ private Q_SLOTS:
 
         QVERIFY(window->isVisible());
         QVERIFY(window->bDoCalculations);
+        // At that corner the window would reach below the screen: it is
+        // lifted just enough.
         QCOMPARE(window->Left(), 725);
-        QCOMPARE(window->Top(), 419);
+        QCOMPARE(window->frameGeometry().bottom(), 1079);
         QCOMPARE(MyBaseWindow::Language, QStringLiteral("de"));
         QCOMPARE(Access::messageBoxLanguage(*window), QStringLiteral("de"));
         QVERIFY(Access::isMetric(*window));
@@ -421,42 +440,109 @@ private Q_SLOTS:
         QCOMPARE(ControlColours::background(window->cmdCalculate()), dark ? QColor(191, 91, 22) : designCalculate);
     }
 
-    // A stored position wholly outside every screen gives the default,
-    // centred place; one that shows any part of the window is kept.
-    void positionStaysInSight_data()
+    // At the opening the whole window, frame and menu bar included, lies in
+    // the available area of its screen: a stored place that fits is kept,
+    // one that does not is moved just enough, and a window larger than the
+    // area is aligned to its top-left corner. The stored place itself
+    // changes only when the settings are written next.
+    void positionKeptOnTheScreen_data()
     {
         QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QList<QRect>>("available");
         QTest::addColumn<qint64>("left");
         QTest::addColumn<qint64>("top");
-        QTest::addColumn<QPoint>("shown");
+        QTest::addColumn<int>("area"); // the available area the window ends in
+        QTest::addColumn<int>("horizontal");
+        QTest::addColumn<int>("vertical");
         const QList<QRect> one{QRect(0, 0, 1920, 1080)};
+        const QList<QRect> oneWithPanels{QRect(0, 32, 1920, 1008)};
         const QList<QRect> two{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
-        // Half of 1920 less 275, half of 1080 less 325.
-        const QPoint centred(685, 215);
-        QTest::newRow("on the screen") << one << qint64(300) << qint64(200) << QPoint(300, 200);
-        QTest::newRow("partly off the left") << one << qint64(-400) << qint64(50) << QPoint(-400, 50);
-        QTest::newRow("right of the screen") << one << qint64(1920) << qint64(200) << centred;
-        QTest::newRow("below the screen") << one << qint64(300) << qint64(1080) << centred;
-        QTest::newRow("far left") << one << qint64(-5000) << qint64(200) << centred;
-        QTest::newRow("beyond any coordinate") << one << qint64(1e15) << qint64(-1e15) << centred;
-        QTest::newRow("on the second screen") << two << qint64(2500) << qint64(100) << QPoint(2500, 100);
-        QTest::newRow("below the second screen") << two << qint64(2500) << qint64(1030) << centred;
+        const QList<QRect> small{QRect(0, 0, 500, 400)};
+        const int kept = int(Edge::Stored);
+        const int start = int(Edge::Start);
+        const int end = int(Edge::End);
+        QTest::newRow("on the screen") << one << one << qint64(300) << qint64(200) << 0 << kept << kept;
+        QTest::newRow("partly off the left") << one << one << qint64(-400) << qint64(50) << 0 << start << kept;
+        QTest::newRow("partly off the bottom") << one << one << qint64(300) << qint64(700) << 0 << kept << end;
+        QTest::newRow("right of the screen") << one << one << qint64(1920) << qint64(200) << 0 << end << kept;
+        QTest::newRow("below the screen") << one << one << qint64(300) << qint64(1080) << 0 << kept << end;
+        QTest::newRow("far left") << one << one << qint64(-5000) << qint64(200) << 0 << start << kept;
+        QTest::newRow("beyond any coordinate") << one << one << qint64(1e15) << qint64(-1e15) << 0 << end << start;
+        QTest::newRow("under the top panel") << one << oneWithPanels << qint64(300) << qint64(10) << 0 << kept
+                                             << start;
+        QTest::newRow("over the bottom panel") << one << oneWithPanels << qint64(300) << qint64(390) << 0 << kept
+                                               << end;
+        QTest::newRow("on the second screen") << two << two << qint64(2000) << qint64(100) << 1 << kept << kept;
+        QTest::newRow("below the second screen") << two << two << qint64(2000) << qint64(1030) << 1 << kept << end;
+        QTest::newRow("across both, mostly the second")
+            << two << two << qint64(1800) << qint64(100) << 1 << start << kept;
+        QTest::newRow("larger than the screen") << small << small << qint64(100) << qint64(50) << 0 << start
+                                                << start;
     }
 
-    void positionStaysInSight()
+    void positionKeptOnTheScreen()
     {
         QFETCH(QList<QRect>, screens);
+        QFETCH(QList<QRect>, available);
         QFETCH(qint64, left);
         QFETCH(qint64, top);
-        QFETCH(QPoint, shown);
+        QFETCH(int, area);
+        QFETCH(int, horizontal);
+        QFETCH(int, vertical);
         m_machine->screens = screens;
+        m_machine->availableAreas = available;
         QJsonObject settings = savedSettings();
         settings.insert(QStringLiteral("WindowLeft"), left);
         settings.insert(QStringLiteral("WindowTop"), top);
         putSettings(settings);
 
         auto window = openWindow();
-        QCOMPARE(QPoint(int(window->Left()), int(window->Top())), shown);
+        const QRect frame = window->frameGeometry();
+        const QRect inside = available.at(area);
+        QCOMPARE(QPoint(int(window->Left()), int(window->Top())), frame.topLeft());
+        QCOMPARE(frame.left(), edge(Edge(horizontal), left, inside.left(), inside.right() + 1 - frame.width()));
+        QCOMPARE(frame.top(), edge(Edge(vertical), top, inside.top(), inside.bottom() + 1 - frame.height()));
+        if (frame.width() <= inside.width() && frame.height() <= inside.height())
+            QVERIFY2(inside.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                            .arg(frame.left())
+                                                            .arg(frame.top())
+                                                            .arg(frame.width())
+                                                            .arg(frame.height())));
+        QCOMPARE(storedSettings().value(QStringLiteral("WindowTop")).toDouble(), double(top));
+    }
+
+    // The first start on a 1280 x 1024 screen: the main window takes the
+    // first-start window's place as far as the screen lets it, so that its
+    // Close button and its results stay in sight. The picture shows the
+    // screen with the window where it opened.
+    void firstStartOnASmallScreen()
+    {
+        m_machine->screen = QSize(1280, 1024);
+        ScriptedWindows windows;
+        windows.close();
+        auto window = openWindow();
+        const QRect screen(0, 0, 1280, 1024);
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(frame.left())
+                                                        .arg(frame.top())
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())));
+        // Half of 1280 less half of the first-start window's 470.
+        QCOMPARE(frame.left(), 405);
+        QCOMPARE(frame.bottom(), 1023);
+        QVERIFY(screen.contains(window->cmdExit()->mapToGlobal(window->cmdExit()->rect().bottomRight())));
+
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QImage picture(screen.size(), QImage::Format_RGB32);
+        picture.fill(QColor(60, 60, 60));
+        {
+            QPainter painter(&picture);
+            painter.drawPixmap(window->pos(), window->grab());
+        }
+        const QString path =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("arvelomain-firststart-1280x1024.png"));
+        QVERIFY(picture.save(path));
     }
 
     // The remembered row: none, a row, or one the list does not hold, which
@@ -569,6 +655,48 @@ private Q_SLOTS:
         QVERIFY(window->close());
         QVERIFY(!window->isVisible());
         QCOMPARE(bytesOf(settingsPath()), before);
+    }
+
+    // The settings file a closing writes, byte for byte: the saved input
+    // left as it was, typed over field by field in a German locale, or
+    // replaced by either example hinge.
+    void closingWritesTheFixture_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("untouched") << "none" << "closed-untouched.ini";
+        QTest::newRow("typed over") << "type" << "closed-typed.ini";
+        QTest::newRow("metric example") << "metric example" << "closed-metric-example.ini";
+        QTest::newRow("imperial example") << "imperial example" << "closed-imperial-example.ini";
+    }
+
+    void closingWritesTheFixture()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fixture);
+        const QDir data(QStringLiteral(ARVELO_SOURCE_DIR "/tests/fixtures/settings"));
+        QByteArray input = bytesOf(data.filePath(QStringLiteral("distinct-input.ini")));
+        QVERIFY(!input.isEmpty());
+        if (action == QStringLiteral("metric example"))
+            input.replace("\"Metric\": false", "\"Metric\": true");
+        putBytes(settingsPath(), input);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+        auto window = openWindow();
+        if (action == QStringLiteral("type")) {
+            // Each field its own number, so that two swapped keys show.
+            const QList<QLineEdit *> fields{window->txtD1(), window->txtD2(), window->txtH(),    window->txtL(),
+                                            window->txtT(),  window->txtDZ(), window->txtEmod(), window->txtMaxS()};
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                fields.at(i)->setText(QStringLiteral("%1,%2").arg(i + 11).arg(i + 1));
+        } else if (action.endsWith(QStringLiteral("example"))) {
+            window->cmdLoadExample()->click();
+        }
+        QVERIFY(window->close());
+
+        const QByteArray expected = bytesOf(data.filePath(fixture));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(bytesOf(settingsPath()), expected);
     }
 
     // A window that never opened has no settings of its own: closing it must

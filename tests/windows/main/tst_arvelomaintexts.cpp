@@ -1,14 +1,28 @@
-#include "windows/main/ArveloMainTexts.h"
-
+#include "app/MyMessageBox.h"
 #include "platform/Localised.h"
+#include "windows/base/MyBaseWindow.h"
+#include "windows/main/ArveloMain.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
-using ArveloMainTexts::Id;
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Constant = QString (*)(const QString &);
+
+QString english(Constant constant)
+{
+    return constant(QStringLiteral("en"));
+}
+
+} // namespace
 
 class TestArveloMainTexts : public QObject
 {
@@ -22,96 +36,94 @@ private Q_SLOTS:
         QVERIFY(folder.isValid());
         QFile file(folder.filePath(QStringLiteral("de.json")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"ArveloMain.kForce": "Kraft", "kStress": "Spannung"})");
+        file.write(R"({"ArveloMain.kForce": "Kraft", "kStress": "Spannung",
+                       "MyBaseWindow.kFrench": "Französisch",
+                       "MyMessageBox.kCancel": "Abbruch", "ArveloMain.kHomepage": "Webseite: "})");
         file.close();
         Localised::setTranslationsFolder(folder.path());
     }
 
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-    void fortyFourConstantsInDeclaredOrder()
-    {
-        const auto all = ArveloMainTexts::all();
-        QCOMPARE(all.size(), std::size_t{44});
-        QSet<QString> names;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            QCOMPARE(static_cast<std::size_t>(all[i].id), i);
-            QVERIFY2(all[i].name.startsWith(QLatin1Char('k')), qPrintable(all[i].name));
-            QVERIFY2(!all[i].english.isEmpty(), qPrintable(all[i].name));
-            names.insert(all[i].name);
-        }
-        QCOMPARE(names.size(), 44);
-        QCOMPARE(all.front().name, QStringLiteral("kStiffness"));
-        QCOMPARE(all.back().name, QStringLiteral("kHomepage"));
-    }
-
-    void englishTexts_data()
-    {
-        QTest::addColumn<Id>("id");
-        QTest::addColumn<QString>("english");
-        QTest::newRow("typo kept") << Id::kNewVersionGoToTheDownloadPage
-                                   << "There is a new version availabale. Go to the download page?";
-        QTest::newRow("Spanish item") << Id::kEspagnol << "Espagnol";
-        QTest::newRow("lone carriage return") << Id::kInvalidFlexure << "Only valid if:\r0 < h/D < 0.5";
-        QTest::newRow("trailing blank, design") << Id::kDesign << "Design: ";
-        QTest::newRow("trailing blank, latest") << Id::kYouHaveTheLatestVersion << "You have the latest release ";
-        QTest::newRow("blanks round the colon") << Id::kVersion << "Version : ";
-        QTest::newRow("trailing blank, date") << Id::kReleaseDate << "Release Date: ";
-        QTest::newRow("trailing blank, copyright") << Id::kCopyright << "Copyright: ";
-        QTest::newRow("trailing blank, homepage") << Id::kHomepage << "Homepage: ";
-        QTest::newRow("mnemonic") << Id::kFullHelp << "&Full Help";
-        QTest::newRow("about") << Id::kAbout << "About Arvelo...";
-        QTest::newRow("tooltip") << Id::kLoadExampleToolTip << "Load an example to see how it works";
-    }
-
     void englishTexts()
     {
-        QFETCH(Id, id);
-        QFETCH(QString, english);
-        QCOMPARE(ArveloMainTexts::english(id), english);
+        const std::vector<std::pair<Constant, QString>> cases{
+            {&ArveloMain::kNewVersionGoToTheDownloadPage, "There is a new version availabale. Go to the download page?"},
+            {&ArveloMain::kEspagnol, "Espagnol"},
+            {&ArveloMain::kInvalidFlexure, "Only valid if:\r0 < h/D < 0.5"},
+            {&ArveloMain::kDesign, "Design: "},
+            {&ArveloMain::kYouHaveTheLatestVersion, "You have the latest release "},
+            {&ArveloMain::kVersion, "Version : "},
+            {&ArveloMain::kReleaseDate, "Release Date: "},
+            {&ArveloMain::kCopyright, "Copyright: "},
+            {&ArveloMain::kHomepage, "Homepage: "},
+            {&ArveloMain::kFullHelp, "&Full Help"},
+            {&ArveloMain::kAbout, "About Arvelo..."},
+            {&ArveloMain::kLoadExampleToolTip, "Load an example to see how it works"},
+            {&MyBaseWindow::kFrench, QStringLiteral("Fran\u00e7ais")},
+        };
+        for (const auto &[constant, text] : cases)
+            QCOMPARE(english(constant), text);
     }
 
     void carriageReturnStandsAlone()
     {
-        const QString text = ArveloMainTexts::english(Id::kInvalidFlexure);
+        const QString text = english(&ArveloMain::kInvalidFlexure);
         QCOMPARE(text.count(QLatin1Char('\r')), 1);
         QVERIFY(!text.contains(QLatin1Char('\n')));
     }
 
     void makerTextsUseReservedNames()
     {
-        const QString mail = ArveloMainTexts::english(Id::kSendMail);
+        const QString mail = english(&ArveloMain::kSendMail);
         QVERIFY(mail.startsWith(QStringLiteral("Send a mail to ")));
         QVERIFY(mail.endsWith(QStringLiteral(", using your own email program")));
         QVERIFY(mail.contains(QStringLiteral("@example.org")));
-        QVERIFY(ArveloMainTexts::english(Id::kGotoWebsite).startsWith(QStringLiteral("Visit the website ")));
-        QVERIFY(ArveloMainTexts::english(Id::kGotoWebsite).endsWith(QStringLiteral("example.org")));
-        for (const Id id : {Id::kWebAddress, Id::kDonateAddress}) {
-            const QUrl url(ArveloMainTexts::english(id));
+        QVERIFY(english(&ArveloMain::kGotoWebsite).startsWith(QStringLiteral("Visit the website ")));
+        QVERIFY(english(&ArveloMain::kGotoWebsite).endsWith(QStringLiteral("example.org")));
+        for (const Constant constant : {&ArveloMain::kWebAddress, &ArveloMain::kDonateAddress}) {
+            const QUrl url(english(constant));
             QCOMPARE(url.scheme(), QStringLiteral("https"));
             QVERIFY(url.host().endsWith(QStringLiteral("example.org")));
         }
     }
 
-    void keysRoundTrip()
-    {
-        QCOMPARE(ArveloMainTexts::key(Id::kStiffness), QStringLiteral("ArveloMain.kStiffness"));
-        for (const auto &constant : ArveloMainTexts::all())
-            QVERIFY(ArveloMainTexts::fromKey(ArveloMainTexts::key(constant.id)) == constant.id);
-        QVERIFY(!ArveloMainTexts::fromKey(u"MyBaseWindow.kGrpMat"));
-        QVERIFY(!ArveloMainTexts::fromKey(u"ArveloMain.kNothing"));
-        QVERIFY(!ArveloMainTexts::fromKey(u"kForce"));
-        QVERIFY(!ArveloMainTexts::fromKey(u"ArveloMain."));
-    }
-
+    // The translation files are keyed "Class.kName", whichever class
+    // declares the constant; a bare name is not a key.
     void lookupByFullKey()
     {
-        QCOMPARE(ArveloMainTexts::text(Id::kForce, QStringLiteral("de")), QStringLiteral("Kraft"));
-        // A bare name is not the key.
-        QCOMPARE(ArveloMainTexts::text(Id::kStress, QStringLiteral("de")), QStringLiteral("Stress"));
-        QCOMPARE(ArveloMainTexts::text(Id::kForce, QStringLiteral("en")), QStringLiteral("Force"));
+        const std::vector<std::pair<Constant, QString>> cases{
+            {&ArveloMain::kForce, "Kraft"},
+            {&ArveloMain::kHomepage, "Webseite: "},
+            {&ArveloMain::kStress, "Stress"},
+            {&MyBaseWindow::kFrench, QStringLiteral("Franz\u00f6sisch")},
+            {&MyMessageBox::kCancel, "Abbruch"},
+        };
+        for (const auto &[constant, text] : cases)
+            QCOMPARE(constant(QStringLiteral("de")), text);
+        QCOMPARE(ArveloMain::kForce(QStringLiteral("en")), QStringLiteral("Force"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(ArveloMainTexts::text(Id::kForce, QString()), QStringLiteral("Kraft"));
+        QCOMPARE(ArveloMain::kForce(QString()), QStringLiteral("Kraft"));
+    }
+
+    // The list of keys says the English texts as the program has them, also
+    // those joined from the maker's addresses.
+    void listHoldsTheProgramsEnglish()
+    {
+        QFile file(QStringLiteral(ARVELO_SOURCE_DIR "/resources/texts/en.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject list = QJsonDocument::fromJson(file.readAll()).object();
+        const std::vector<std::pair<const char *, Constant>> cases{
+            {"ArveloMain.kSendMail", &ArveloMain::kSendMail},
+            {"ArveloMain.kGotoWebsite", &ArveloMain::kGotoWebsite},
+            {"ArveloMain.kWebAddress", &ArveloMain::kWebAddress},
+            {"ArveloMain.kDonateAddress", &ArveloMain::kDonateAddress},
+            {"ArveloMain.kInvalidFlexure", &ArveloMain::kInvalidFlexure},
+            {"MyBaseWindow.kFrench", &MyBaseWindow::kFrench},
+            {"MyMessageBox.kDontShowAgain", &MyMessageBox::kDontShowAgain},
+        };
+        for (const auto &[key, constant] : cases)
+            QCOMPARE(list.value(QLatin1String(key)).toString(), english(constant));
     }
 };
 

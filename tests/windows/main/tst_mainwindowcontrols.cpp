@@ -1,12 +1,15 @@
 #include "windows/main/MainWindowControls.h"
 
 #include "platform/Exceptions.h"
-#include "windows/main/ArveloMainTexts.h"
+#include "windows/base/MyBaseWindow.h"
+#include "windows/main/ArveloMain.h"
 
 #include <QHash>
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace mwc = MainWindowControls;
@@ -335,25 +338,31 @@ private Q_SLOTS:
     }
 
     // Texts set in code come from the window's own constants, design texts
-    // "#kName" from the base window's; every key names a constant that is
-    // there.
+    // "#kName" from the base window's; every constant names its getter.
     void constantTexts()
     {
+        const std::array<mwc::Constant, 3> baseTexts{&MyBaseWindow::kGrpMat, &MyBaseWindow::kYoungsMod,
+                                                     &MyBaseWindow::kMaxStress};
+        const auto isBaseText = [&](mwc::Constant constant) {
+            return std::find(baseTexts.begin(), baseTexts.end(), constant) != baseTexts.end();
+        };
         for (const Control &control : mwc::all()) {
             for (const mwc::Text &text : {control.text, control.toolTip}) {
-                const QString key = toQString(text.value);
-                if (text.source == mwc::TextSource::CodeConstant)
-                    QVERIFY2(ArveloMainTexts::fromKey(key), qPrintable(key));
+                const bool constant =
+                    text.source == mwc::TextSource::CodeConstant || text.source == mwc::TextSource::DesignConstant;
+                QVERIFY2(constant == (text.constant != nullptr), qPrintable(name(control)));
                 if (text.source == mwc::TextSource::DesignConstant)
-                    QVERIFY2(key.startsWith(QStringLiteral("MyBaseWindow.k")), qPrintable(key));
+                    QVERIFY2(isBaseText(text.constant), qPrintable(name(control)));
+                if (text.source == mwc::TextSource::CodeConstant)
+                    QVERIFY2(!isBaseText(text.constant), qPrintable(name(control)));
             }
         }
         QCOMPARE(row("lblForce").text.source, mwc::TextSource::CodeConstant);
         QCOMPARE(row("lblRotation").text.source, mwc::TextSource::CodeConstant);
-        QCOMPARE(toQString(row("cmdCalculate").text.value), QStringLiteral("ArveloMain.kCalculate"));
+        QVERIFY(row("cmdCalculate").text.constant == &ArveloMain::kCalculate);
         QCOMPARE(toQString(row("cmdCalculate").toolTip.value), QStringLiteral("Shortcut: spacebar"));
-        QCOMPARE(toQString(row("cnvMail").toolTip.value), QStringLiteral("ArveloMain.kSendMail"));
-        QCOMPARE(toQString(row("grpMaterial").text.value), QStringLiteral("MyBaseWindow.kGrpMat"));
+        QVERIFY(row("cnvMail").toolTip.constant == &ArveloMain::kSendMail);
+        QVERIFY(row("grpMaterial").text.constant == &MyBaseWindow::kGrpMat);
         QCOMPARE(toQString(row("grpStiffness").text.value), QStringLiteral("Stijfheid"));
     }
 
@@ -364,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(list.list);
         QCOMPARE(list.list->columnCount, 4);
         QCOMPARE(list.list->columnWidths[3], 116);
-        QCOMPARE(toQString(list.list->headerKeys[2]), QStringLiteral("MyBaseWindow.kYoungs"));
+        QVERIFY(list.list->headerTexts[2] == &MyBaseWindow::kYoungs);
         QVERIFY(list.list->verticalScrollBar && !list.list->horizontalScrollBar);
         QVERIFY(list.tabStop);
         for (const Control &control : mwc::all())

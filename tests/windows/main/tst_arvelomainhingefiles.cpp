@@ -1,0 +1,353 @@
+#include "app/ReportCheck.h"
+#include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldYoungsMod.h"
+#include "model/ResultTextFieldStiffness.h"
+#include "support/AppTestMain.h"
+#include "support/FakeMachine.h"
+#include "support/ScriptedDialogs.h"
+#include "windows/base/ColouredPushButton.h"
+#include "windows/base/MyDesktopListBox.h"
+#include "windows/main/ArveloMain.h"
+#include "windows/main/OpenedMainWindow.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+
+// The eight inputs in the order of the settings, and the material row.
+struct Shown
+{
+    QStringList texts;
+    qint64 row;
+
+    bool operator==(const Shown &) const = default;
+};
+
+Shown shownBy(const ArveloMain &w)
+{
+    return {{w.txtD1()->text(), w.txtD2()->text(), w.txtH()->text(), w.txtL()->text(), w.txtT()->text(),
+             w.txtDZ()->text(), w.txtEmod()->text(), w.txtMaxS()->text()},
+            w.lstMat()->selectedRow()};
+}
+
+char *toString(const Shown &shown)
+{
+    return QTest::toString(shown.texts.join(QLatin1Char('|')) + QStringLiteral(" row %1").arg(shown.row));
+}
+
+QJsonObject jsonOf(const QString &path)
+{
+    return QJsonDocument::fromJson(OpenedMainWindow::bytesOf(path)).object();
+}
+
+} // namespace
+
+class TestArveloMainHingeFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<FakeMachine> m_machine;
+    std::optional<QTemporaryDir> m_folder;
+
+    QString pathOf(const QString &name) const { return QDir(m_folder->path()).filePath(name); }
+
+    static std::unique_ptr<ArveloMain> openIn(bool metric)
+    {
+        QJsonObject settings = OpenedMainWindow::laterStart();
+        settings.insert(QStringLiteral("Metric"), metric);
+        settings.insert(QStringLiteral("SettingsSaveAtExit"), false);
+        OpenedMainWindow::putSettings(settings);
+        return OpenedMainWindow::open();
+    }
+
+    // The example, calculated: the results show and Calculate is off.
+    static void calculatedExample(ArveloMain &w)
+    {
+        w.cmdLoadExample()->click();
+        w.cmdCalculate()->click();
+        QVERIFY(!w.cmdCalculate()->isEnabled());
+        QVERIFY(w.ResultCx()->text() != QStringLiteral("-"));
+    }
+
+    void save(ArveloMain &w, const QString &path)
+    {
+        ScriptedDialogs dialogs;
+        dialogs.chooseFile(path);
+        w.FileSaveConfig()->trigger();
+        QCOMPARE(dialogs.shown().size(), 1);
+    }
+
+    void load(ArveloMain &w, const QString &path)
+    {
+        ScriptedDialogs dialogs;
+        dialogs.chooseFile(path);
+        w.FileLoadConfig()->trigger();
+        QCOMPARE(dialogs.shown().size(), 1);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_machine.emplace();
+        m_folder.emplace();
+        QLocale::setDefault(kEnglish);
+    }
+
+    void cleanup()
+    {
+        QLocale::setDefault(kEnglish);
+        m_folder.reset();
+        m_machine.reset();
+    }
+
+    // Saved where the decimal separator is a comma, loaded where it is a
+    // point: the same number, written each time as the locale writes it.
+    // Loading clears the results and enables Calculate.
+    void germanSaveEnglishLoad()
+    {
+        QLocale::setDefault(kGerman);
+        auto w = openIn(true);
+        calculatedExample(*w);
+        w->txtD1()->setText(QStringLiteral("7,5"));
+        w->txtEmod()->setText(QStringLiteral("70,25"));
+        save(*w, pathOf(QStringLiteral("hinge.json")));
+        const QJsonObject file = jsonOf(pathOf(QStringLiteral("hinge.json")));
+        QCOMPARE(file.value(QStringLiteral("D1")), QJsonValue(7.5));
+        QCOMPARE(file.value(QStringLiteral("Emod")), QJsonValue(70.25));
+        QCOMPARE(file.value(QStringLiteral("SelectedMaterial")), QJsonValue(0));
+        QCOMPARE(file.value(QStringLiteral("Metric")), QJsonValue(true));
+
+        w->cmdCalculate()->click();
+        QVERIFY(!w->cmdCalculate()->isEnabled());
+
+        QLocale::setDefault(kEnglish);
+        load(*w, pathOf(QStringLiteral("hinge.json")));
+        QCOMPARE(shownBy(*w), (Shown{{"7.5", "7", "0.5", "30", "20", "0.25", "70.25", "193"}, 0}));
+        QCOMPARE(w->ResultCx()->text(), QStringLiteral("-"));
+        QVERIFY(w->cmdCalculate()->isEnabled());
+    }
+
+    // Saving keeps the input in the settings even with saving at exit off,
+    // so the settings file written at closing carries it.
+    void savedInputGoesIntoTheSettingsFile()
+    {
+        {
+            auto w = openIn(true);
+            QVERIFY(!w->SettingsSaveAtExit()->isChecked());
+            w->cmdLoadExample()->click();
+            w->txtD1()->setText(QStringLiteral("8.5"));
+            w->txtT()->setText(QStringLiteral("21"));
+            save(*w, pathOf(QStringLiteral("hinge.json")));
+            w->txtD1()->setText(QStringLiteral("9"));
+            w->close();
+        }
+        const QJsonObject settings = jsonOf(OpenedMainWindow::settingsPath());
+        QCOMPARE(settings.value(QStringLiteral("D1")), QJsonValue(8.5));
+        QCOMPARE(settings.value(QStringLiteral("Thickness")), QJsonValue(21));
+    }
+
+    void cancelledSave()
+    {
+        auto w = openIn(true);
+        w->cmdLoadExample()->click();
+        ScriptedDialogs dialogs;
+        dialogs.reject().click(QStringLiteral("OK"));
+        w->FileSaveConfig()->trigger();
+        QCOMPARE(dialogs.shown().size(), 2);
+        QCOMPARE(dialogs.shown().at(0).title, QStringLiteral("Save a Flexure Hinge"));
+        QCOMPARE(dialogs.shown().at(1).text, QStringLiteral("Nothing saved."));
+        QCOMPARE(dialogs.shown().at(1).icon, QMessageBox::Information);
+        QCOMPARE(dialogs.shown().at(1).buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(QDir(m_folder->path()).isEmpty());
+    }
+
+    // An input that is no number cannot be saved: reported, no save dialog,
+    // and the settings keep the input they held.
+    void failedCompositionOpensNoDialog()
+    {
+        auto w = openIn(true);
+        w->cmdLoadExample()->click();
+        // No number in any locale (the key filter keeps it from the keyboard).
+        w->txtD2()->setText(QStringLiteral("1.2.3"));
+        {
+            ScriptedDialogs dialogs;
+            dialogs.click(kReportCancel);
+            w->FileSaveConfig()->trigger();
+            QCOMPARE(dialogs.shown().size(), 1);
+            QVERIFY(isReportOf(dialogs.shown().at(0), QStringLiteral("ArveloMain.NewSettingsData"), 0));
+        }
+        w->close();
+        const QJsonObject settings = jsonOf(OpenedMainWindow::settingsPath());
+        QCOMPARE(settings.value(QStringLiteral("D1")), QJsonValue(7));
+        QCOMPARE(settings.value(QStringLiteral("D2")), QJsonValue(6));
+        QCOMPARE(settings.value(QStringLiteral("SelectedMaterial")), QJsonValue(-1));
+    }
+
+    // A write that fails says so, and nothing else follows.
+    void failedWriteIsReported()
+    {
+        auto w = openIn(true);
+        w->cmdLoadExample()->click();
+        // A file stands where the folder should be.
+        OpenedMainWindow::putBytes(pathOf(QStringLiteral("folder")), QByteArray("x"));
+        ScriptedDialogs dialogs;
+        dialogs.chooseFile(pathOf(QStringLiteral("folder/hinge.json"))).click(kReportCancel);
+        w->FileSaveConfig()->trigger();
+        QCOMPARE(dialogs.shown().size(), 2);
+        QVERIFY(isReportOf(dialogs.shown().at(1), QStringLiteral("RWfiles.SaveFile"), 0));
+        QCOMPARE(OpenedMainWindow::bytesOf(pathOf(QStringLiteral("folder"))), QByteArray("x"));
+    }
+
+    // Cancelling the open dialog changes no field, not even a field whose
+    // text the locale would write otherwise.
+    void cancelledLoad()
+    {
+        QLocale::setDefault(kGerman);
+        auto w = openIn(true);
+        calculatedExample(*w);
+        w->txtD1()->setText(QStringLiteral("7,50"));
+        w->cmdCalculate()->click();
+        const Shown before = shownBy(*w);
+        ScriptedDialogs dialogs;
+        dialogs.reject();
+        w->FileLoadConfig()->trigger();
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown().at(0).title, QStringLiteral("Open a Saved Flexure Hinge"));
+        QCOMPARE(shownBy(*w), before);
+        QVERIFY(!w->cmdCalculate()->isEnabled());
+    }
+
+    // Files of every kind: what the fields show after, and the report.
+    void hostileFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("d1");
+        QTest::addColumn<qint64>("reportPosition"); // -1: no report
+
+        const QString unchanged = QStringLiteral("1.25");
+        QTest::newRow("empty") << QByteArray() << unchanged << qint64(-1);
+        QTest::newRow("blank") << QByteArray(" \r\n\t") << unchanged << qint64(-1);
+        QTest::newRow("not JSON") << QByteArray("D1=7") << unchanged << qint64(0);
+        QTest::newRow("array") << QByteArray(R"([{"D1": 7}])") << unchanged << qint64(10);
+        QTest::newRow("scalar") << QByteArray("7") << unchanged << qint64(0);
+        QTest::newRow("wrong types") << QByteArray(R"({"D1": true, "D2": [2], "Emod": {}, "MaxStress": null,
+                                                      "SelectedMaterial": "first"})")
+                                     << unchanged << qint64(-1);
+        QTest::newRow("number as text") << QByteArray(R"({"D1": "7.5"})") << QStringLiteral("7.5") << qint64(-1);
+        QTest::newRow("1e308") << QByteArray(R"({"D1": 1e308})")
+                               << QStringLiteral("1") + QString(308, QLatin1Char('0')) << qint64(-1);
+        QTest::newRow("1e400") << QByteArray(R"({"D1": 1e400})") << unchanged << qint64(0);
+        QTest::newRow("negative") << QByteArray(R"({"D1": -7})") << QStringLiteral("-7") << qint64(-1);
+        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF{\"D1\": 7.5}") << QStringLiteral("7.5")
+                                               << qint64(-1);
+        QTest::newRow("UTF-16 with byte-order mark")
+            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(u"{\"D1\": 7.5}"), 22)
+            << QStringLiteral("7.5") << qint64(-1);
+        QTest::newRow("Windows-1252 text")
+            << QByteArray("{\"Language\": \"Fran\xE7" "ais \x80\", \"D1\": 7.5}") << QStringLiteral("7.5")
+            << qint64(-1);
+        QTest::newRow("10 MB, one long text")
+            << QByteArray("{\"D1\": 7.5, \"Notes\": \"") + QByteArray(10 * 1024 * 1024, 'x') + QByteArray("\"}")
+            << QStringLiteral("7.5") << qint64(-1);
+        QTest::newRow("10 MB, nested") << QByteArray(10 * 1024 * 1024, '[') << unchanged << qint64(0);
+    }
+
+    void hostileFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, d1);
+        QFETCH(qint64, reportPosition);
+        auto w = openIn(true);
+        calculatedExample(*w);
+        w->txtD1()->setText(QStringLiteral("1.25"));
+        w->cmdCalculate()->click();
+        Shown expected = shownBy(*w);
+        expected.texts[0] = d1;
+
+        const QString path = pathOf(QStringLiteral("hinge.json"));
+        OpenedMainWindow::putBytes(path, bytes);
+        ScriptedDialogs dialogs;
+        dialogs.chooseFile(path);
+        if (reportPosition >= 0)
+            dialogs.click(kReportCancel);
+        QElapsedTimer clock;
+        clock.start();
+        w->FileLoadConfig()->trigger();
+        QVERIFY2(clock.elapsed() < 20000, "loading must not hang");
+
+        QCOMPARE(shownBy(*w), expected);
+        QCOMPARE(dialogs.shown().size(), reportPosition >= 0 ? 2 : 1);
+        if (reportPosition >= 0)
+            QVERIFY(isReportOf(dialogs.shown().at(1), QStringLiteral("ArveloMain.LoadFlexure"), reportPosition));
+        // Only a file that loaded asks for a new calculation.
+        const bool loaded = reportPosition < 0 && !bytes.trimmed().isEmpty();
+        QCOMPARE(w->cmdCalculate()->isEnabled(), loaded);
+    }
+
+    // The row first, then the file's own modulus and stress; a file without
+    // them keeps what the row put there; -1 clears the row.
+    void materialRowAndItsValues()
+    {
+        auto w = openIn(true);
+        w->cmdLoadExample()->click();
+        const MyDesktopListBox *list = w->lstMat();
+        QVERIFY(list->rowCount() > 2);
+        const QString path = pathOf(QStringLiteral("hinge.json"));
+
+        OpenedMainWindow::putBytes(path, R"({"SelectedMaterial": 2, "Emod": 123.5})");
+        load(*w, path);
+        QCOMPARE(list->selectedRow(), 2);
+        QCOMPARE(w->txtEmod()->text(), QStringLiteral("123.5"));
+        QCOMPARE(w->txtMaxS()->text(), list->cellText(2, 3));
+
+        OpenedMainWindow::putBytes(path, R"({"SelectedMaterial": 99, "MaxStress": 5})");
+        load(*w, path);
+        QCOMPARE(list->selectedRow(), 2);
+        QCOMPARE(w->txtEmod()->text(), QStringLiteral("123.5"));
+        QCOMPARE(w->txtMaxS()->text(), QStringLiteral("5"));
+
+        OpenedMainWindow::putBytes(path, R"({"SelectedMaterial": -1})");
+        load(*w, path);
+        QCOMPARE(list->selectedRow(), -1);
+        QCOMPARE(w->txtMaxS()->text(), QStringLiteral("5"));
+    }
+
+    // An imperial hinge loaded while metric units are set is the same hinge
+    // in millimetres, and back again.
+    void imperialFileInMetricAndBack()
+    {
+        auto w = openIn(false);
+        w->cmdLoadExample()->click();
+        save(*w, pathOf(QStringLiteral("imperial.json")));
+        const Shown imperial = shownBy(*w);
+        QCOMPARE(imperial, (Shown{{"275", "275", "20", "1200", "900", "10", "10200", "28000"}, 0}));
+
+        w->SettingsMetric()->trigger();
+        QCOMPARE(w->lblMM(0)->text(), QStringLiteral("mm"));
+        w->cmdClearAllInput()->click();
+        load(*w, pathOf(QStringLiteral("imperial.json")));
+        QCOMPARE(shownBy(*w),
+                 (Shown{{"6.985", "6.985", "0.508", "30.48", "22.86", "0.254", "70.3265", "193.053"}, 0}));
+        save(*w, pathOf(QStringLiteral("metric.json")));
+
+        w->SettingsImperial()->trigger();
+        w->cmdClearAllInput()->click();
+        load(*w, pathOf(QStringLiteral("metric.json")));
+        QCOMPARE(shownBy(*w), imperial);
+    }
+};
+
+ARVELO_APP_TEST_MAIN(TestArveloMainHingeFiles)
+#include "tst_arvelomainhingefiles.moc"
