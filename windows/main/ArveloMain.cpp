@@ -215,7 +215,10 @@ void designList(MyDesktopListBox *list, const MainWindowControls::ListDesign &de
     for (const MainWindowControls::Constant constant : design.headerTexts)
         headings.append(requireObject(constant, "designList: heading")(QString()));
     list->setHeadings(headings.join(QLatin1Char('\t')));
-    list->setHeaderHidden(!design.hasHeader);
+    // Showing a header that is shown already would size it at once, before
+    // its window lays it out.
+    if (list->isHeaderHidden() == design.hasHeader)
+        list->setHeaderHidden(!design.hasHeader);
     const auto policy = [&](bool shown) {
         if (!shown)
             return Qt::ScrollBarAlwaysOff;
@@ -583,7 +586,7 @@ void ArveloMain::setCodeProperties(const Control &row)
     if (row.textColour)
         ControlColours::setText(widget, colourOf(*row.textColour));
     if (row.picture != MainWindowControls::Picture::None)
-        senderAs<Canvas>(widget, nameOf(row))->setBackdrop(pictureOf(row.picture));
+        senderAs<Canvas>(widget, nameOf(row))->setBackdrop([picture = row.picture] { return pictureOf(picture); });
     if (row.toolTip.source == MainWindowControls::TextSource::CodeConstant)
         widget->setToolTip(constantText(row.toolTip));
 }
