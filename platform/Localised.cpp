@@ -56,8 +56,10 @@ QHash<QString, QString> readTable(const QString &code)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return table;
     const QJsonObject object = document.object();
+    // An empty text is an entry not yet translated: English is better than
+    // an empty caption.
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.value().isString())
+        if (it.value().isString() && !it.value().toString().isEmpty())
             table.insert(it.key(), it.value().toString());
     }
     return table;

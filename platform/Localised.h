@@ -5,7 +5,8 @@
 // Lookup of the program's localised texts. English lives in the code beside
 // each constant; other languages come from "<code>.json" files (an object of
 // key to text) in the translations folder beside the program. The lookup
-// never fails: whatever goes wrong, the English text is the answer.
+// never fails: whatever goes wrong, the English text is the answer, and so
+// it is for a text a translation file leaves empty.
 namespace Localised {
 
 // The text of key in the language of code; englishDefault when that

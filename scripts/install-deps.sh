@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages Arvelo needs to build, run and test, when any
-# of them is missing. Uses sudo when not run as root.
+# of them is missing. Uses sudo when not run as root. LibreOffice (without its
+# GUI) is there for a test that reads saved RTF documents back.
 set -eu
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
-libbenchmark-dev fonts-dejavu-core openssl ca-certificates xvfb"
+libbenchmark-dev fonts-dejavu-core openssl ca-certificates
+libreoffice-writer-nogui xvfb"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

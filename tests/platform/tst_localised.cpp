@@ -23,7 +23,7 @@ private Q_SLOTS:
     {
         QVERIFY(folder.isValid());
         write(QStringLiteral("de.json"),
-              R"({"MyBaseWindow.kName": "Bezeichnung", "Odd.kNumber": 5})");
+              R"({"MyBaseWindow.kName": "Bezeichnung", "Odd.kNumber": 5, "Odd.kEmpty": ""})");
         write(QStringLiteral("fr.json"), R"({"MyBaseWindow.kName": "Nom", )");
         write(QStringLiteral("es.json"), R"(["MyBaseWindow.kName", "Nombre"])");
         write(QStringLiteral("nl.json"), QByteArray(5 * 1024 * 1024, ' ') + R"({"MyBaseWindow.kName": "Naam"})");
@@ -42,6 +42,9 @@ private Q_SLOTS:
         QTest::newRow("translated") << "de" << key << "Bezeichnung";
         QTest::newRow("missing key") << "de" << "MyBaseWindow.kCode" << "Name";
         QTest::newRow("value not a text") << "de" << "Odd.kNumber" << "Name";
+        // A translator who leaves a text empty means "not translated yet":
+        // an empty caption would be worse than English.
+        QTest::newRow("empty value") << "de" << "Odd.kEmpty" << "Name";
         QTest::newRow("malformed file") << "fr" << key << "Name";
         QTest::newRow("top level not an object") << "es" << key << "Name";
         QTest::newRow("oversized file") << "nl" << key << "Name";

@@ -5,13 +5,14 @@
 
 #include <QLineEdit>
 #include <QPalette>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace {
 
 bool isTextField(const QWidget *control)
 {
-    return qobject_cast<const QLineEdit *>(control) != nullptr;
+    return qobject_cast<const QLineEdit *>(control) != nullptr || qobject_cast<const QTextEdit *>(control) != nullptr;
 }
 
 QPalette::ColorRole backgroundRole(const QWidget *control)

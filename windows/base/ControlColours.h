@@ -5,7 +5,7 @@
 class QWidget;
 
 // The background and text colours of a control, set in code: a text field
-// (its editing area and typed text), a label (its area and text), a
+// or text area (its editing area and typed text), a label (its area and text), a
 // coloured push button, or any other widget (its window and text roles).
 // A label's background is painted only once one is set. Null widget:
 // NilObjectException.

@@ -212,6 +212,20 @@ void MyBaseWindow::setContentSize(int width, int height)
     m_layout->activate();
 }
 
+void MyBaseWindow::setResizableContent(const QSize &size, const QSize &minimum, const QSize &maximum)
+{
+    // The window's own limits follow from the content's and the menu bar.
+    m_layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    m_content->setMinimumSize(minimum);
+    m_content->setMaximumSize(maximum);
+    m_layout->activate();
+    resize(size + QSize(0, menuBar() ? menuBar()->sizeHint().height() : 0));
+    // The layout sizes the content only once the window is shown; the
+    // content takes its size at once, so that the window can be placed by
+    // it before.
+    m_content->resize(size);
+}
+
 void MyBaseWindow::setMenuBar(QMenuBar *bar)
 {
     m_layout->setMenuBar(bar);

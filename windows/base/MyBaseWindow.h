@@ -23,7 +23,8 @@ class QVBoxLayout;
 // A window is a top-level widget with a content area of the size its
 // layout gives (setContentSize), and optionally a menu bar above it
 // (setMenuBar). A subclass builds its controls as children of content(),
-// placed in content coordinates. The window cannot be resized by the user.
+// placed in content coordinates. The window cannot be resized by the user
+// unless the subclass makes it resizable (setResizableContent).
 //
 // Geometry, as centring and the saved window position both read it: Left()
 // and Top() are the frame's top-left corner on the screen, Width() and
@@ -73,6 +74,9 @@ public:
     // Where the subclass puts its controls.
     QWidget *content() const;
     void setContentSize(int width, int height);
+    // Lets the user resize the window: the content starts at size and may
+    // be made anything from minimum to maximum.
+    void setResizableContent(const QSize &size, const QSize &minimum, const QSize &maximum);
     // Puts the bar above the content; the window takes ownership.
     void setMenuBar(QMenuBar *bar);
 

@@ -173,6 +173,21 @@ QString MyDesktopListBox::cellText(qint64 row, qint64 column) const
     return topLevelItem(int(row))->text(int(column));
 }
 
+QStringList MyDesktopListBox::rowCells(qint64 row) const
+{
+    checkRow(row);
+    QStringList cells;
+    for (int column = 0; column < columnCount(); ++column)
+        cells.append(topLevelItem(int(row))->text(column));
+    return cells;
+}
+
+void MyDesktopListBox::removeRow(qint64 row)
+{
+    checkRow(row);
+    delete takeTopLevelItem(int(row));
+}
+
 void MyDesktopListBox::setColumnAlignment(qint64 column, Qt::Alignment alignment)
 {
     checkColumn(column);

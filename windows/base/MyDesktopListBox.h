@@ -52,6 +52,9 @@ public:
     // A row at the end; cells beyond the last column are kept but not shown.
     void addRow(const QStringList &cells);
     QString cellText(qint64 row, qint64 column) const;
+    // The row's cells in the list's columns.
+    QStringList rowCells(qint64 row) const;
+    void removeRow(qint64 row);
 
     void setColumnAlignment(qint64 column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(qint64 column) const;

@@ -3,7 +3,7 @@
 #include "app/HingeInputTable.h"
 #include "model/HingeInputs.h"
 #include "windows/base/MyBaseWindow.h"
-#include "windows/main/ControlRegistry.h"
+#include "windows/base/ControlRegistry.h"
 
 #include <QMap>
 #include <QString>
@@ -30,10 +30,7 @@ class ResultTextFieldStress;
 class UrlConnection;
 class theHinge;
 
-namespace MainWindowControls {
-struct Control;
-struct Handler;
-} // namespace MainWindowControls
+class ControlFactory;
 
 // The program's main window: the materials list with the Young's modulus
 // and maximum stress, the hinge's dimensions, the results of one hinge, and
@@ -359,6 +356,10 @@ private:
     // A hinge file's text.
     QString NewSettingsData(bool forHingeFile);
     void LoadMaterialsToListbox();
+    // Reloads the list after the material editor wrote it, and selects the
+    // material of that name and code (running the selection's handling), or
+    // no row when the list no longer holds it.
+    void ReloadMaterialsSelecting(const QStringList &material);
     void LoadFlexure();
     void SaveFlexure();
     QString CreateDocumentText();
@@ -435,15 +436,8 @@ private:
     // has no menu bar or the bar no such item.
     QAction *menuItem(const QString &name) const;
 
-    // Makes, registers, colours, designs and binds one control.
-    void createStage(int stage);
-    void createControl(const MainWindowControls::Control &row);
-    QObject *makeControl(const MainWindowControls::Control &row);
-    void setCodeProperties(const MainWindowControls::Control &row);
-    void setDesignProperties(const MainWindowControls::Control &row);
-    void bindHandler(const MainWindowControls::Control &row, const MainWindowControls::Handler &handler);
-    // After the last stage: the Tab key's order.
-    void applyTabOrder();
+    // The creation procedure over this window's table and handlers.
+    ControlFactory factory();
 
     ControlRegistry m_controls;
 };

@@ -144,13 +144,22 @@ void ArveloMain::cmdMaterial_Pressed(QPushButton *)
     try {
         // Nothing is calculated behind the editor's back.
         bDoCalculations = false;
-        CenterWindowToParent(this, EditMaterial::instance());
+        // The material chosen now, found again by name and code should the
+        // editor change the list: its row may move or go.
+        QStringList chosen;
+        if (lstMat()->selectedRow() >= 0)
+            chosen = {lstMat()->cellText(lstMat()->selectedRow(), 0), lstMat()->cellText(lstMat()->selectedRow(), 1)};
+        EditMaterial *editor = EditMaterial::instance();
+        CenterWindowToParent(this, editor);
+        // Wholly on the screen, moved no more than needed: centred on a main
+        // window near an edge, the wider editor would reach past it.
+        editor->PlaceInSight(editor->Left(), editor->Top());
         EditMaterial::instance()->ShowModal();
         position = 20;
         activateWindow();
         if (ChangesAreMade) {
             position = 40;
-            LoadMaterialsToListbox();
+            ReloadMaterialsSelecting(chosen);
         }
         bDoCalculations = true;
     } catch (...) {

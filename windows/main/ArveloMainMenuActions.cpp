@@ -8,6 +8,8 @@
 #include "app/ShowHelp.h"
 #include "app/UpdateCheck.h"
 #include "platform/Exceptions.h"
+#include "windows/dialogs/QuickHelp.h"
+#include "windows/dialogs/RtfTextWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -48,6 +50,12 @@ bool toggled(QAction *item)
 
 bool ArveloMain::hlpQuickHelp_Action()
 {
+    // Beside the main window, without an owner and not modal; asked again,
+    // the open one comes to the front as it is.
+    QuickHelp *help = QuickHelp::instance();
+    help->show();
+    help->raise();
+    help->activateWindow();
     return true;
 }
 
@@ -96,6 +104,9 @@ bool ArveloMain::HelpMail_Action()
 
 bool ArveloMain::MakeDocument_Action()
 {
+    // Modal, so that the input and results cannot change while the document
+    // of them is open.
+    RtfTextWindow::instance([this] { return Design4DocText(); })->ShowModal();
     return true;
 }
 

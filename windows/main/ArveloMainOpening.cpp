@@ -172,6 +172,24 @@ void ArveloMain::LoadMaterialsToListbox()
     }
 }
 
+void ArveloMain::ReloadMaterialsSelecting(const QStringList &material)
+{
+    MatData.clear();
+    MatData = GetMaterials();
+    MyDesktopListBox *list = lstMat();
+    FillMatlist(list);
+    RightAlignMatListbox(list, {2, 3});
+    qint64 found = -1;
+    for (qint64 row = 0; material.size() == 2 && row < list->rowCount() && found < 0; ++row) {
+        if (list->cellText(row, 0) == material.at(0) && list->cellText(row, 1) == material.at(1))
+            found = row;
+    }
+    // The fill selects nothing; a row found is thus a change of selection,
+    // which copies its values.
+    list->setSelectedRow(found);
+    list->setFocus();
+}
+
 QString ArveloMain::NewSettingsData()
 {
     std::optional<HeldInput> held;

@@ -1,135 +1,24 @@
 #include "windows/main/MainWindowControls.h"
 
 #include "app/MakerConstants.h"
+#include "platform/Exceptions.h"
+#include "windows/base/ControlRows.h"
 #include "windows/base/MyBaseWindow.h"
 #include "windows/main/ArveloMain.h"
-#include "platform/Exceptions.h"
-
-#include <algorithm>
 
 namespace MainWindowControls {
 namespace {
 
-constexpr Rgb kBlack{0, 0, 0};
+using namespace ControlDesign::Rows;
+
 constexpr Rgb kNearBlack{1, 1, 1};
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kResultYellow{255, 255, 225};
 constexpr Rgb kWarningRed{255, 0, 0};
 constexpr Rgb kCalculateOrange{255, 178, 125};
 
-constexpr unsigned LT = AnchorLeft | AnchorTop;
-constexpr unsigned LTR = AnchorLeft | AnchorTop | AnchorRight;
-constexpr unsigned TR = AnchorTop | AnchorRight;
-constexpr unsigned LB = AnchorLeft | AnchorBottom;
-constexpr unsigned RB = AnchorRight | AnchorBottom;
-
-constexpr Placement at(int left, int top, int width, int height, unsigned anchors = LT)
-{
-    return Placement{left, top, width, height, anchors};
-}
-
 constexpr int stageOf(int number)
 {
     return number <= 30 ? 0 : number <= 60 ? 1 : 2;
-}
-
-// One row under construction: the usual values of its kind first, then what
-// the row itself says, in the words of the layout's tables.
-struct Row
-{
-    Control c;
-
-    // Before its users: Clang evaluates a constant expression only with
-    // the definitions it has already seen.
-    template <typename T>
-    constexpr Row with(T Control::*member, T value) const
-    {
-        Row row = *this;
-        row.c.*member = value;
-        return row;
-    }
-
-    constexpr operator Control() const { return c; }
-
-    constexpr Row text(std::string_view literal) const { return with(&Control::text, {TextSource::Literal, literal}); }
-    constexpr Row designText(Constant constant) const { return with(&Control::text, {TextSource::DesignConstant, {}, constant}); }
-    constexpr Row codeText(Constant constant) const { return with(&Control::text, {TextSource::CodeConstant, {}, constant}); }
-    constexpr Row toolTip(std::string_view literal) const { return with(&Control::toolTip, {TextSource::Literal, literal}); }
-    constexpr Row codeToolTip(Constant constant) const
-    {
-        return with(&Control::toolTip, {TextSource::CodeConstant, {}, constant});
-    }
-    constexpr Row align(Alignment alignment) const { return with(&Control::alignment, alignment); }
-    constexpr Row font(Font font) const { return with(&Control::font, font); }
-    constexpr Row background(Rgb colour) const { return with(&Control::background, std::optional<Rgb>(colour)); }
-    constexpr Row textColour(Rgb colour) const { return with(&Control::textColour, std::optional<Rgb>(colour)); }
-    constexpr Row hidden() const { return with(&Control::visible, false); }
-    constexpr Row multiline() const { return with(&Control::multiline, true); }
-    constexpr Row tabStop(bool stop) const { return with(&Control::tabStop, stop); }
-    constexpr Row takesFocus(bool takes) const { return with(&Control::takesFocus, takes); }
-    constexpr Row picture(Picture picture) const { return with(&Control::picture, picture); }
-    constexpr Row list(ListDesign design) const { return with(&Control::list, std::optional<ListDesign>(design)); }
-
-    constexpr Row on(Event event, std::string_view operation) const
-    {
-        Row row = *this;
-        for (Handler &handler : row.c.handlers) {
-            if (handler.event == Event::None) {
-                handler = Handler{event, operation};
-                return row;
-            }
-        }
-        throw "more handlers than a row holds"; // not a constant expression: fails the build
-    }
-};
-
-constexpr Row control(int number, std::string_view name, int setIndex, Kind kind, std::string_view parent,
-                      std::optional<Placement> placement, int tabIndex, bool tabStop)
-{
-    Control c;
-    c.number = number;
-    c.stage = stageOf(number);
-    c.name = name;
-    c.setIndex = setIndex;
-    c.kind = kind;
-    c.parent = parent;
-    c.placement = placement;
-    c.tabIndex = tabIndex;
-    c.tabStop = tabStop;
-    return Row{c};
-}
-
-constexpr Row group(int number, std::string_view name, std::string_view parent, Placement placement, int tab)
-{
-    return control(number, name, -1, Kind::GroupBox, parent, placement, tab, true);
-}
-
-// Labels are no tab stops and take the text colour black unless the row
-// says otherwise.
-constexpr Row label(int number, std::string_view name, std::string_view parent, Placement placement, int tab)
-{
-    return control(number, name, -1, Kind::Label, parent, placement, tab, false).textColour(kBlack);
-}
-
-constexpr Row member(int number, std::string_view set, int index, std::string_view parent, Placement placement,
-                     int tab)
-{
-    return control(number, set, index, Kind::ControlSetLabel, parent, placement, tab, false).textColour(kBlack);
-}
-
-constexpr Row textField(int number, std::string_view name, Kind kind, std::string_view parent,
-                        Placement placement, int tab, bool tabStop)
-{
-    Row row = control(number, name, -1, kind, parent, placement, tab, tabStop).text("").align(Alignment::Right);
-    row.c.border = true;
-    return row;
-}
-
-// Input fields: tab stops, black on white.
-constexpr Row input(int number, std::string_view name, Kind kind, std::string_view parent, Placement placement,
-                    int tab)
-{
-    return textField(number, name, kind, parent, placement, tab, true).background(kWhite).textColour(kBlack);
 }
 
 // The six dimension fields, with their change and key-up handlers.
@@ -150,12 +39,6 @@ constexpr Row result(int number, std::string_view name, Kind kind, std::string_v
         .textColour(kNearBlack);
 }
 
-constexpr Row button(int number, std::string_view name, Placement placement, int tab, bool tabStop,
-                     std::string_view pressed, std::string_view parent = {})
-{
-    return control(number, name, -1, Kind::PushButton, parent, placement, tab, tabStop).on(Event::Pressed, pressed);
-}
-
 constexpr Row canvas(int number, std::string_view name, Placement placement, int tab, Picture picture)
 {
     return control(number, name, -1, Kind::Canvas, {}, placement, tab, true).picture(picture).takesFocus(false);
@@ -163,7 +46,15 @@ constexpr Row canvas(int number, std::string_view name, Placement placement, int
 
 constexpr Font kBold{.bold = true};
 
-constexpr std::array<Control, kControlCount> kControls{{
+// Each row is made in the creation step of its stage.
+constexpr std::array<Control, kControlCount> staged(std::array<Control, kControlCount> rows)
+{
+    for (Control &row : rows)
+        row.stage = stageOf(row.number);
+    return rows;
+}
+
+constexpr std::array<Control, kControlCount> kControls = staged({{
     // Stage 0: the material group, the results group and the stiffness group.
     group(1, "grpMaterial", {}, at(10, 10, 580, 212, LTR), 0).designText(&MyBaseWindow::kGrpMat),
     input(2, "txtEmod", Kind::NumTextFieldYoungsMod, "grpMaterial", at(129, 188, 70, 22), 1)
@@ -184,8 +75,10 @@ constexpr std::array<Control, kControlCount> kControls{{
         Row row = control(9, "lstMat", -1, Kind::MyDesktopListBox, "grpMaterial", at(18, 35, 564, 141, LTR), 9, true)
                       .on(Event::SelectionChanged, "lstMat_SelectionChanged")
                       .on(Event::RowComparison, "lstMat_RowComparison")
-                      .list(ListDesign{.headerTexts{&MyBaseWindow::kName, &MyBaseWindow::kCode, &MyBaseWindow::kYoungs,
-                                                     &MyBaseWindow::kYield}});
+                      .list(ListDesign{.columnCount = 4,
+                                       .columnWidths{150, 150, 115, 116},
+                                       .headings{{heading(&MyBaseWindow::kName), heading(&MyBaseWindow::kCode),
+                                                  heading(&MyBaseWindow::kYoungs), heading(&MyBaseWindow::kYield)}}});
         row.c.border = true;
         return row;
     }(),
@@ -286,7 +179,7 @@ constexpr std::array<Control, kControlCount> kControls{{
     // download page.
     control(70, "myURLConnection", -1, Kind::UpdateCheckConnection, {}, std::nullopt, -1, false)
         .on(Event::ContentReceived, "myURLConnection_ContentReceived"),
-}};
+}});
 
 constexpr bool numberedInOrder()
 {
@@ -300,29 +193,6 @@ static_assert(numberedInOrder(), "rows are numbered 1 to 70 in creation order");
 
 } // namespace
 
-bool isInputField(Kind kind)
-{
-    return kind == Kind::NumTextFieldDimension || kind == Kind::NumTextFieldYoungsMod
-           || kind == Kind::NumTextFieldYieldStress;
-}
-
-bool isResultField(Kind kind)
-{
-    return kind == Kind::ResultTextFieldStiffness || kind == Kind::ResultTextFieldForce
-           || kind == Kind::ResultTextFieldStress || kind == Kind::ResultTextFieldRotation;
-}
-
-bool isLabel(Kind kind)
-{
-    return kind == Kind::Label || kind == Kind::ControlSetLabel;
-}
-
-int Control::handlerCount() const
-{
-    return static_cast<int>(std::count_if(handlers.begin(), handlers.end(),
-                                          [](const Handler &handler) { return handler.event != Event::None; }));
-}
-
 std::span<const Control> all()
 {
     return kControls;
@@ -330,74 +200,17 @@ std::span<const Control> all()
 
 const Control *find(std::string_view name, int setIndex)
 {
-    const auto found = std::find_if(kControls.begin(), kControls.end(), [&](const Control &control) {
-        return control.name == name && control.setIndex == setIndex;
-    });
-    return found == kControls.end() ? nullptr : &*found;
-}
-
-QString displayName(const Control &control)
-{
-    const QString name = QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size()));
-    return control.inSet() ? QStringLiteral("%1(%2)").arg(name).arg(control.setIndex) : name;
-}
-
-QRect windowRect(const Control &control)
-{
-    if (!control.placement)
-        throw InvalidArgumentException(displayName(control) + QStringLiteral(" has no place in the window"));
-    const Placement &p = *control.placement;
-    return QRect(p.left, p.top, p.width, p.height);
+    return ControlDesign::find(kControls, name, setIndex);
 }
 
 QRect rectInParent(const Control &control)
 {
-    const QRect rect = windowRect(control);
-    if (control.parent.empty())
-        return rect;
-    // Every position is in window coordinates, the parent's too, so one
-    // step up the chain is enough whatever the depth.
-    const Control *parent = find(control.parent);
-    if (!parent)
-        throw InvalidArgumentException(displayName(control) + QStringLiteral(" has an unknown parent"));
-    return rect.translated(-windowRect(*parent).topLeft());
+    return ControlDesign::rectInParent(kControls, control);
 }
-
-namespace {
-
-void appendStops(std::string_view parent, std::vector<const Control *> &chain)
-{
-    std::vector<const Control *> children;
-    for (const Control &control : kControls) {
-        if (control.parent == parent && control.placement)
-            children.push_back(&control);
-    }
-    // Stable: a tie in tab index keeps the creation order.
-    std::stable_sort(children.begin(), children.end(),
-                     [](const Control *a, const Control *b) { return a->tabIndex < b->tabIndex; });
-    for (const Control *child : children) {
-        if (child->kind == Kind::GroupBox)
-            appendStops(child->name, chain);
-        else if (child->tabStop && child->takesFocus)
-            chain.push_back(child);
-    }
-}
-
-} // namespace
 
 std::vector<const Control *> focusChain()
 {
-    std::vector<const Control *> chain;
-    appendStops({}, chain);
-    return chain;
-}
-
-QString labelText(QStringView text)
-{
-    QString plain = text.toString();
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return plain;
+    return ControlDesign::focusChain(kControls);
 }
 
 } // namespace MainWindowControls

@@ -1,28 +1,45 @@
 #pragma once
 
+#include "windows/base/ControlDesign.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringView>
 
-#include <array>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 // The main window's frame and its 70 controls as data: one row per control
 // (one per member of a control set), in creation order, with the design
-// values the window is built from. One creation procedure turns the rows
-// into widgets; nothing here needs a widget.
+// values the window is built from. The shared creation procedure
+// (ControlFactory) turns the rows into widgets; nothing here needs a widget.
 namespace MainWindowControls {
 
-struct Rgb
-{
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    friend constexpr bool operator==(const Rgb &, const Rgb &) = default;
-};
+using ControlDesign::Alignment;
+using ControlDesign::Anchor;
+using ControlDesign::AnchorBottom;
+using ControlDesign::AnchorLeft;
+using ControlDesign::AnchorRight;
+using ControlDesign::AnchorTop;
+using ControlDesign::Constant;
+using ControlDesign::Control;
+using ControlDesign::Event;
+using ControlDesign::Font;
+using ControlDesign::Handler;
+using ControlDesign::isInputField;
+using ControlDesign::isLabel;
+using ControlDesign::isResultField;
+using ControlDesign::Kind;
+using ControlDesign::labelText;
+using ControlDesign::displayName;
+using ControlDesign::windowRect;
+using ControlDesign::ListDesign;
+using ControlDesign::Picture;
+using ControlDesign::Placement;
+using ControlDesign::Rgb;
+using ControlDesign::Text;
+using ControlDesign::TextSource;
 
 // The window itself.
 struct WindowDesign
@@ -42,164 +59,6 @@ inline constexpr WindowDesign window{};
 
 inline constexpr int kControlCount = 70;
 
-// The class each control is made of. A member of a control set is a text
-// label of the set's own label class, which the row's name names.
-enum class Kind {
-    Label,
-    ControlSetLabel,
-    GroupBox,
-    PushButton,
-    ColouredPushButton,
-    NumTextFieldDimension,
-    NumTextFieldYoungsMod,
-    NumTextFieldYieldStress,
-    ResultTextFieldStiffness,
-    ResultTextFieldForce,
-    ResultTextFieldStress,
-    ResultTextFieldRotation,
-    MyDesktopListBox,
-    Canvas,
-    UpdateCheckConnection,
-};
-
-bool isInputField(Kind kind);
-bool isResultField(Kind kind);
-bool isLabel(Kind kind); // set members included
-
-// The sides a control keeps its distance to when the window is resized.
-enum Anchor : unsigned {
-    AnchorLeft = 1,
-    AnchorTop = 2,
-    AnchorRight = 4,
-    AnchorBottom = 8,
-};
-
-// Position and size in the window's content coordinates, also for a control
-// inside a group box.
-struct Placement
-{
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    unsigned anchors = AnchorLeft | AnchorTop;
-};
-
-enum class Alignment {
-    Default = 0, // left for a label
-    Left = 1,
-    Centre = 2,
-    Right = 3,
-};
-
-enum class TextSource {
-    None,           // the control has no such text
-    Literal,        // value is the text itself; an empty value is the empty text
-    DesignConstant, // a "#kName" design text; constant is the constant
-    CodeConstant,   // set in code before the design values; constant as above
-};
-
-// A localised constant's getter (ArveloMain::kForce, MyBaseWindow::kGrpMat).
-using Constant = QString (*)(const QString &languageCode);
-
-// A caption, text or tooltip. A constant is looked up with an empty
-// language code, the default locale's language.
-struct Text
-{
-    TextSource source = TextSource::None;
-    std::string_view value;      // a literal text
-    Constant constant = nullptr; // a constant's text
-};
-
-struct Font
-{
-    std::string_view name = "System"; // the system font
-    int size = 0;                     // 0: the default size
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-};
-
-enum class Picture {
-    None,
-    VariabelenTransp, // "Variabelen-Transp.gif", the hinge and its dimensions
-    Web16x16,         // "Web16x16.png"
-    Mail16x16,        // "Mail16x16.png"
-};
-
-enum class Event {
-    None,
-    TextChanged,
-    KeyUp,
-    Pressed,
-    SelectionChanged,
-    RowComparison,
-    MouseDown,
-    MouseEnter,
-    MouseExit,
-    ContentReceived,
-};
-
-// An event and the window operation that handles it ("txtD1_KeyUp").
-struct Handler
-{
-    Event event = Event::None;
-    std::string_view operation;
-};
-
-// The materials list's own design values.
-struct ListDesign
-{
-    int columnCount = 4;
-    std::array<int, 4> columnWidths{150, 150, 115, 116};
-    // The design header joins "#kName", "#kCode", "#kYoungs" and "#kYield"
-    // with tabs; each names one constant of the base window.
-    std::array<Constant, 4> headerTexts{};
-    bool hasHeader = true;
-    bool verticalScrollBar = true;
-    bool horizontalScrollBar = false;
-    bool scrollBarsHideWhenUnneeded = true;
-    bool columnsResizable = true;
-    bool rowsExpandable = false;
-    bool rowsDraggable = false;
-    bool rowsReorderable = false;
-    bool dropIndicator = false;
-};
-
-struct Control
-{
-    int number = 0; // creation number, 1 to 70
-    int stage = 0;  // creation stage, 0 to 2
-    std::string_view name;
-    int setIndex = -1; // the member's index in its control set, -1 outside a set
-    Kind kind = Kind::Label;
-    std::string_view parent;             // a group box's name; empty: the window
-    std::optional<Placement> placement;  // none for the update-check connection
-    int tabIndex = 0;
-    bool tabStop = false;
-    Text text;     // caption or text
-    Text toolTip;
-    Alignment alignment = Alignment::Default;
-    Font font;
-    std::optional<Rgb> background;  // set in code, before the text colour
-    std::optional<Rgb> textColour;  // set in code, last of the colours
-    std::array<Handler, 3> handlers{}; // bound after the design values, in order
-    bool visible = true;
-    bool enabled = true;
-    bool multiline = false;
-    bool readOnly = false;
-    bool takesFocus = true;   // canvases and the Calculate button say it
-    bool border = false;      // text fields and the list
-    bool defaultButton = false;
-    std::string_view unit;    // the fields' Unit, set later by the unit switch
-    bool unitSystemSI = true; // result fields
-    Picture picture = Picture::None;
-    std::optional<ListDesign> list;
-
-    bool inSet() const { return setIndex >= 0; }
-    int handlerCount() const;
-};
-
 // All 70 rows in creation order.
 std::span<const Control> all();
 
@@ -207,25 +66,12 @@ std::span<const Control> all();
 // there is none.
 const Control *find(std::string_view name, int setIndex = -1);
 
-// "lblMM(3)" for a set member, the name otherwise.
-QString displayName(const Control &control);
-
-// The control's rectangle in window coordinates. Throws
-// InvalidArgumentException for the connection, which has no placement.
-QRect windowRect(const Control &control);
-
 // The control's rectangle relative to its parent (a group box or the
 // window), which is where a widget must be put. Throws
 // InvalidArgumentException when the parent is not a row of the table.
 QRect rectInParent(const Control &control);
 
-// The controls the Tab key visits, in order: within each parent by tab
-// index, a tie broken by creation order; a group box's own stops come where
-// the box stands among its siblings.
+// The controls the Tab key visits, in order.
 std::vector<const Control *> focusChain();
-
-// A label shows plain text; carriage returns, alone or before a line feed,
-// become line feeds.
-QString labelText(QStringView text);
 
 } // namespace MainWindowControls

@@ -30,6 +30,8 @@ public:
     }
 
     static bool &changesAreMade() { return ArveloMain::ChangesAreMade; }
+    static QString &matData() { return ArveloMain::MatData; }
+    static void loadMaterials(ArveloMain &w) { w.LoadMaterialsToListbox(); }
 };
 
 // The pointer entering and leaving a widget.

@@ -207,6 +207,7 @@ private Q_SLOTS:
     // editor at every opening.
     void materialButton()
     {
+        FakeMachine machine;
         ScriptedWindows windows;
         ArveloMain window;
         ArveloMainTestAccess::open(window, true);
@@ -244,6 +245,41 @@ private Q_SLOTS:
         });
         window.cmdMaterial()->click();
         QVERIFY(anotherEditor);
+    }
+
+    // Centred on the main window, the wider editor is moved just enough to
+    // lie wholly on the screen.
+    void materialButtonKeepsTheEditorOnScreen_data()
+    {
+        QTest::addColumn<QPoint>("mainAt");
+        QTest::addColumn<int>("editorLeft");
+        QTest::addColumn<bool>("onTheBottom"); // else centred vertically
+        QTest::newRow("room around") << QPoint(300, 200) << 217 << false;
+        QTest::newRow("left edge") << QPoint(0, 200) << 0 << false;
+        QTest::newRow("right edge") << QPoint(1920 - 600, 200) << 1920 - 766 << false;
+        QTest::newRow("low") << QPoint(300, 900) << 217 << true;
+    }
+
+    void materialButtonKeepsTheEditorOnScreen()
+    {
+        QFETCH(QPoint, mainAt);
+        QFETCH(int, editorLeft);
+        QFETCH(bool, onTheBottom);
+        FakeMachine machine;
+        ScriptedWindows windows;
+        ArveloMain window;
+        ArveloMainTestAccess::open(window, true);
+        window.setLeft(mainAt.x());
+        window.setTop(mainAt.y());
+        const QRect main = window.frameGeometry();
+        QRect shown;
+        windows.answer([&](QWidget &editor) { shown = editor.frameGeometry(); });
+        window.cmdMaterial()->click();
+        QCOMPARE(shown.left(), editorLeft);
+        if (onTheBottom)
+            QCOMPARE(shown.bottom(), 1079);
+        else
+            QVERIFY(std::abs((shown.top() - main.top()) - (main.bottom() - shown.bottom())) <= 1);
     }
 
     // A failure while the editor is shown is reported at position 0, and

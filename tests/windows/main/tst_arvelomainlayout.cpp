@@ -14,7 +14,7 @@
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/main/ArveloMain.h"
-#include "windows/main/ControlSetLabel.h"
+#include "windows/base/ControlSetLabel.h"
 #include "windows/main/MainWindowControls.h"
 
 #include <QDir>

@@ -42,6 +42,7 @@ QString eventName(mwc::Event event)
     case mwc::Event::None: return {};
     case mwc::Event::TextChanged: return QStringLiteral("TextChanged");
     case mwc::Event::KeyUp: return QStringLiteral("KeyUp");
+    case mwc::Event::KeyDown: return QStringLiteral("KeyDown");
     case mwc::Event::Pressed: return QStringLiteral("Pressed");
     case mwc::Event::SelectionChanged: return QStringLiteral("SelectionChanged");
     case mwc::Event::RowComparison: return QStringLiteral("RowComparison");
@@ -373,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(list.list);
         QCOMPARE(list.list->columnCount, 4);
         QCOMPARE(list.list->columnWidths[3], 116);
-        QVERIFY(list.list->headerTexts[2] == &MyBaseWindow::kYoungs);
+        QVERIFY(list.list->headings[2].constant == &MyBaseWindow::kYoungs);
         QVERIFY(list.list->verticalScrollBar && !list.list->horizontalScrollBar);
         QVERIFY(list.tabStop);
         for (const Control &control : mwc::all())

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-// A member of one of the main window's control sets (lblMpa, lblNm_rad,
-// lblN_m, lblMM): a text label that shares its name with the other members
+// A member of one of a window's control sets (the main window's lblMpa,
+// lblNm_rad, lblN_m, lblMM; the editor's lblEmod, lblMaxS): a text label that shares its name with the other members
 // and is told apart by its index, counted from 0.
 class ControlSetLabel : public QLabel
 {

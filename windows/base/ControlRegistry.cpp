@@ -1,4 +1,4 @@
-#include "windows/main/ControlRegistry.h"
+#include "windows/base/ControlRegistry.h"
 
 void ControlRegistry::add(const QString &name, qint64 index, QObject *control)
 {

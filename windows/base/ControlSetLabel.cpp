@@ -1,4 +1,4 @@
-#include "windows/main/ControlSetLabel.h"
+#include "windows/base/ControlSetLabel.h"
 
 ControlSetLabel::ControlSetLabel(qint64 index, QWidget *parent)
     : QLabel(parent)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/MainWindowAccess.h"
+#include "platform/Localised.h"
+#include "windows/base/MyBaseWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+// What the tests of the secondary windows share: a stand-in for the main
+// window, on which they centre themselves, and translations of their own.
+
+// A window of the main window's size, registered as the main window while
+// it lives.
+class StandInMainWindow : public MyBaseWindow
+{
+public:
+    StandInMainWindow()
+    {
+        setContentSize(656, 375);
+        move(300, 200);
+        MainWindowAccess::registerWindow(this);
+    }
+    ~StandInMainWindow() override { MainWindowAccess::registerWindow(nullptr); }
+};
+
+// Translation files in a folder of their own while it lives.
+class Translations
+{
+public:
+    explicit Translations(const QMap<QString, QByteArray> &files)
+    {
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            QFile file(m_folder.filePath(it.key() + QStringLiteral(".json")));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(it.value());
+        }
+        Localised::setTranslationsFolder(m_folder.path());
+        Localised::clearCache();
+    }
+    ~Translations()
+    {
+        Localised::setTranslationsFolder(QString());
+        Localised::clearCache();
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// A picture of the window in the build folder, to be looked at.
+inline bool grabToPng(QWidget *window, const QString &name)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    return window->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+}
+
+// Runs the events that a closed window's deferred deletion waits for.
+inline void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

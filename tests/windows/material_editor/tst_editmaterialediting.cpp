@@ -1,0 +1,433 @@
+#include "app/ReportCheck.h"
+#include "support/FakeMachine.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindows.h"
+#include "windows/main/MainWindowTesting.h"
+#include "windows/material_editor/EditMaterialTesting.h"
+
+#include "model/NumTextFieldYoungsMod.h"
+#include "windows/base/MyDesktopListBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kOK = QStringLiteral("OK");
+const QString kDontShowAgain = QStringLiteral("Don't show again");
+const QStringList kBrass{"Brass", "CuZn37", "110", "250", "15954", "36259"};
+
+QStringList names(const MyDesktopListBox *list)
+{
+    QStringList all;
+    for (qint64 row = 0; row < list->rowCount(); ++row)
+        all.append(list->cellText(row, 0));
+    return all;
+}
+
+MyDesktopListBox *listOf(const EditMaterial &editor)
+{
+    return Access::control<MyDesktopListBox>(editor, QStringLiteral("lstMat"));
+}
+
+QPushButton *button(const EditMaterial &editor, const char *name)
+{
+    return Access::control<QPushButton>(editor, QString::fromLatin1(name));
+}
+
+// Typed into the six fields (metric mode drives the imperial ones, so the
+// metric values go first and the imperial ones after).
+void type(const EditMaterial &editor, const QStringList &cells)
+{
+    const QStringList order{"txtName", "txtCode", "txtEmod", "txtMaxS", "txtEmodImp", "txtMaxSImp"};
+    for (int i = 0; i < 6; ++i)
+        field(editor, order.at(i))->setText(cells.at(i));
+}
+
+} // namespace
+
+class TestEditMaterialEditing : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString matListPath() const { return QDir(folder->path()).filePath(QStringLiteral("MatList.csv")); }
+
+    QByteArray matList() const
+    {
+        QFile file(matListPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        startShared(folder->path());
+    }
+
+    void cleanup()
+    {
+        QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        endShared();
+    }
+
+    // Add, Change and Remove with what the user sees: the message, the list
+    // in name order after a change, the fields and Apply.
+    void addChangeRemove_data()
+    {
+        QTest::addColumn<QString>("select");       // the row selected first, by name
+        QTest::addColumn<QStringList>("typed");    // then typed into the fields
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("message");      // how the message begins
+        QTest::addColumn<QStringList>("expected"); // the names in the list
+        QTest::addColumn<bool>("changed");         // Apply on, fields emptied
+
+        const QStringList unchanged{"Steel", "Aluminium"};
+        QStringList stress90{"Aluminium", "AlMg3", "70.3", "90", "10196", "13053"};
+        QTest::newRow("add new") << "" << kBrass << "cmdAdd" << "Material is added"
+                                 << QStringList{"Aluminium", "Brass", "Steel"} << true;
+        QTest::newRow("add an existing line")
+            << "" << QStringList{"Steel", "S235", "210", "235", "30458", "34084"} << "cmdAdd"
+            << "The material is not added" << unchanged << false;
+        QTest::newRow("add with a value empty") << "" << QStringList{"Brass", "CuZn37", "110", "", "15954", "36259"}
+                                                << "cmdAdd" << "Nothing added" << unchanged << false;
+        QTest::newRow("add with a negative value")
+            << "" << QStringList{"Brass", "CuZn37", "-110", "250", "15954", "36259"} << "cmdAdd" << "Nothing added"
+            << unchanged << false;
+        QTest::newRow("change the selected row") << "Aluminium" << stress90 << "cmdChange" << "Modified!"
+                                                 << QStringList{"Aluminium", "Steel"} << true;
+        QTest::newRow("change without editing") << "Steel" << QStringList{} << "cmdChange"
+                                                << "This material is already present" << unchanged << false;
+        QTest::newRow("change with a field empty") << "Steel" << QStringList{"Steel", "", "210", "235", "1", "2"}
+                                                   << "cmdChange" << "This material is already present"
+                                                   << unchanged << false;
+        QTest::newRow("change with no row selected") << "" << kBrass << "cmdChange"
+                                                     << "This material is already present" << unchanged << false;
+        QTest::newRow("remove the selected row") << "Steel" << QStringList{} << "cmdRemove" << "Removed!"
+                                                 << QStringList{"Aluminium"} << true;
+        QTest::newRow("remove with no row selected") << "" << kBrass << "cmdRemove" << "Selection of a material"
+                                                     << unchanged << false;
+    }
+
+    void addChangeRemove()
+    {
+        QFETCH(QString, select);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, pressed);
+        QFETCH(QString, message);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, changed);
+        const std::unique_ptr<EditMaterial> editor = openEditor(true);
+        MyDesktopListBox *list = listOf(*editor);
+        if (!select.isEmpty())
+            list->setSelectedRow(rowOf(list, select));
+        if (!typed.isEmpty())
+            type(*editor, typed);
+        const QStringList before = sixFields(*editor);
+
+        ScriptedDialogs dialogs;
+        dialogs.click(kOK);
+        button(*editor, pressed.toLatin1().constData())->click();
+
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(dialogs.shown().at(0).text.startsWith(message), qPrintable(dialogs.shown().at(0).text));
+        QCOMPARE(names(list), expected);
+        QCOMPARE(button(*editor, "cmdApply")->isEnabled(), changed);
+        QCOMPARE(sixFields(*editor), changed ? QStringList(6, QString()) : before);
+        if (pressed == QStringLiteral("cmdChange") && changed)
+            QCOMPARE(list->rowCells(rowOf(list, QStringLiteral("Aluminium"))), typed);
+        if (pressed == QStringLiteral("cmdAdd") && changed)
+            QCOMPARE(list->rowCells(rowOf(list, QStringLiteral("Brass"))), kBrass);
+    }
+
+    // In imperial mode too a selected row stays as it is: Change without an
+    // edit changes nothing (no metric value comes back rounded), and an
+    // edited imperial value still drives its metric partner.
+    void imperialSelectionKeepsTheRow()
+    {
+        const std::unique_ptr<EditMaterial> editor = openEditor(false);
+        MyDesktopListBox *list = listOf(*editor);
+        list->setSelectedRow(rowOf(list, QStringLiteral("Aluminium")));
+        ScriptedDialogs dialogs;
+        dialogs.click(kOK);
+        button(*editor, "cmdChange")->click();
+        QVERIFY(dialogs.shown().at(0).text.startsWith(QStringLiteral("This material is already present")));
+        QCOMPARE(list->rowCells(rowOf(list, QStringLiteral("Aluminium"))).at(2), QStringLiteral("70.3"));
+        editor->txtEmodImp()->setText(QStringLiteral("10200"));
+        QCOMPARE(editor->txtEmod()->text(), QStringLiteral("70"));
+    }
+
+    // Change replaces the row the user selected, wherever sorting has moved
+    // it since.
+    void changeFollowsTheSelectedRow()
+    {
+        const std::unique_ptr<EditMaterial> editor = openEditor(true);
+        MyDesktopListBox *list = listOf(*editor);
+        list->setSelectedRow(rowOf(list, QStringLiteral("Steel")));
+        QCOMPARE(rowOf(list, QStringLiteral("Steel")), 0);
+        ScriptedDialogs dialogs;
+        dialogs.click(kOK).click(kOK);
+        type(*editor, kBrass);
+        button(*editor, "cmdAdd")->click();
+        QCOMPARE(names(list), (QStringList{"Aluminium", "Brass", "Steel"}));
+
+        const QStringList steel{"Steel", "S235", "210", "240", "30458", "34809"};
+        type(*editor, steel);
+        button(*editor, "cmdChange")->click();
+        QVERIFY(dialogs.shown().at(1).text.startsWith(QStringLiteral("Modified!")));
+        QCOMPARE(names(list), (QStringList{"Aluminium", "Brass", "Steel"}));
+        QCOMPARE(list->rowCells(2), steel);
+        QCOMPARE(list->rowCells(0).at(3), QStringLiteral("80"));
+    }
+
+    // Apply writes the list in name order, the header in the interface
+    // language, points for decimal commas; the editor closes and the main
+    // window will reload.
+    void apply_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("clearFirst");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray header = kHeader.toUtf8() + "\r\n";
+        QTest::newRow("name order") << "en_US" << false
+                                    << header + "Aluminium,AlMg3,70.3,80,10196,11603\r\nSteel,S235,210,235,30458,34084";
+        QTest::newRow("German decimal comma") << "de_DE" << false
+                                              << header
+                                                     + "Aluminium,AlMg3,70.3,80,10196,11603\r\n"
+                                                       "Steel,S235,210,235,30458,34084";
+        QTest::newRow("cleared") << "en_US" << true << header;
+    }
+
+    void apply()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, clearFirst);
+        QFETCH(QByteArray, expected);
+        QLocale::setDefault(QLocale(locale));
+        const std::unique_ptr<EditMaterial> editor = openEditor(true);
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        editor->show();
+        if (locale == QStringLiteral("de_DE"))
+            QCOMPARE(listOf(*editor)->cellText(rowOf(listOf(*editor), QStringLiteral("Aluminium")), 2),
+                     QStringLiteral("70,3"));
+        ScriptedDialogs dialogs;
+        if (clearFirst) {
+            dialogs.click(kOK);
+            button(*editor, "cmdClearList")->click();
+        }
+        dialogs.click(kOK).click(kOK);
+        button(*editor, "cmdApply")->setEnabled(true);
+        button(*editor, "cmdApply")->click();
+
+        QCOMPARE(matList(), expected);
+        QVERIFY(Access::changesAreMade());
+        QCOMPARE(dialogs.shown().last().text, QStringLiteral("The changes were made."));
+        QCOMPARE(dialogs.shown().last().buttons, (QStringList{kOK, kDontShowAgain}));
+        QVERIFY(!editor->isVisible());
+    }
+
+    // Answered with the second button, Apply writes nothing and leaves the
+    // editor as it was.
+    void applyDeclined()
+    {
+        const std::unique_ptr<EditMaterial> editor = openEditor(true);
+        editor->show();
+        ScriptedDialogs dialogs;
+        dialogs.click(QStringLiteral("Cancel"));
+        button(*editor, "cmdApply")->setEnabled(true);
+        button(*editor, "cmdApply")->click();
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown().at(0).text, QStringLiteral("Apply all changes?"));
+        QCOMPARE(dialogs.shown().at(0).buttons, (QStringList{kOK, QStringLiteral("Cancel")}));
+        QVERIFY(!QFile::exists(matListPath()));
+        QVERIFY(editor->isVisible());
+        QVERIFY(button(*editor, "cmdApply")->isEnabled());
+        QVERIFY(!Access::changesAreMade());
+    }
+
+    // A write that fails is reported; the editor stays open with its list
+    // and Apply, no success is claimed and the main window reloads nothing.
+    void applyFails_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only folder") << "read-only";
+        QTest::newRow("a folder in the file's place") << "folder";
+    }
+
+    void applyFails()
+    {
+        QFETCH(QString, cause);
+        if (cause == QStringLiteral("read-only") && geteuid() == 0)
+            QSKIP("Permissions do not stop root; the other row covers the failure.");
+        const std::unique_ptr<EditMaterial> editor = openEditor(true);
+        editor->show();
+        if (cause == QStringLiteral("folder"))
+            QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("MatList.csv")));
+        else
+            QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.click(kOK).click(kReportCancel);
+        button(*editor, "cmdApply")->setEnabled(true);
+        button(*editor, "cmdApply")->click();
+        QCOMPARE(dialogs.shown().size(), 2);
+        QVERIFY(dialogs.shown().at(1).text.contains(QStringLiteral("RWfiles.SaveFile")));
+        QVERIFY(editor->isVisible());
+        QVERIFY(button(*editor, "cmdApply")->isEnabled());
+        QCOMPARE(listOf(*editor)->rowCount(), 2);
+        QVERIFY(!Access::changesAreMade());
+    }
+
+    // Default List shows the built-in list of the interface language in the
+    // editor only.
+    void defaultList_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("nl") << "nl" << "Aluminium";
+        QTest::newRow("en") << "en" << "Aluminum";
+    }
+
+    void defaultList()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, firstName);
+        EditMaterial::Language = language;
+        const std::unique_ptr<EditMaterial> editor = openEditor(true);
+        const QString shared = Access::matData();
+        ScriptedDialogs dialogs;
+        dialogs.click(kOK);
+        button(*editor, "cmdDefaultList")->click();
+        QCOMPARE(dialogs.shown().at(0).text, QStringLiteral("Replace the current list\rwith the default one?"));
+        MyDesktopListBox *list = listOf(*editor);
+        QCOMPARE(list->rowCount(), 16);
+        QCOMPARE(list->cellText(0, 0), firstName);
+        QCOMPARE(list->cellText(0, 4), QStringLiteral("10200"));
+        QVERIFY(button(*editor, "cmdApply")->isEnabled());
+        QCOMPARE(Access::matData(), shared);
+        QVERIFY(!QFile::exists(matListPath()));
+    }
+
+    // Default List then Cancel: the next opening shows the user's list.
+    void defaultListThenCancel()
+    {
+        {
+            const std::unique_ptr<EditMaterial> editor = openEditor(true);
+            editor->show();
+            ScriptedDialogs dialogs;
+            dialogs.click(kOK);
+            button(*editor, "cmdDefaultList")->click();
+            button(*editor, "cmdCancel")->click();
+        }
+        QVERIFY(!QFile::exists(matListPath()));
+        const std::unique_ptr<EditMaterial> editor = Access::build();
+        Access::open(*editor);
+        QCOMPARE(names(listOf(*editor)), (QStringList{"Steel", "Aluminium"}));
+    }
+
+    // Once chosen, "Don't show again" silences the editor's notes and
+    // warnings until it next opens; questions and the Remove warning stay.
+    void dontShowAgain()
+    {
+        ScriptedDialogs dialogs;
+        {
+            const std::unique_ptr<EditMaterial> editor = openEditor(true);
+            dialogs.click(kDontShowAgain);
+            type(*editor, kBrass);
+            button(*editor, "cmdAdd")->click();
+            type(*editor, kBrass);
+            button(*editor, "cmdAdd")->click();
+            QCOMPARE(dialogs.shown().size(), 1);
+            QCOMPARE(names(listOf(*editor)), (QStringList{"Aluminium", "Brass", "Steel"}));
+            dialogs.click(kOK).click(QStringLiteral("Cancel"));
+            button(*editor, "cmdRemove")->click();
+            button(*editor, "cmdClearList")->click();
+            QCOMPARE(dialogs.shown().size(), 3);
+            QVERIFY(dialogs.shown().at(1).text.startsWith(QStringLiteral("Selection of a material")));
+            QCOMPARE(dialogs.shown().at(2).text, QStringLiteral("Empty the whole list?"));
+        }
+        const std::unique_ptr<EditMaterial> editor = openEditor(true);
+        dialogs.click(kOK);
+        type(*editor, kBrass);
+        button(*editor, "cmdAdd")->click();
+        QCOMPARE(dialogs.shown().size(), 4);
+    }
+
+    // After Apply the main window shows the written list and selects the
+    // material the user had chosen, wherever it went, with its values;
+    // after Cancel nothing changes.
+    void mainWindowAfterTheEditor_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("selected"); // empty: none
+        QTest::addColumn<QString>("emod");
+        QTest::newRow("added before it, applied") << "add" << QStringList{"Aluminium", "Brass", "Steel"} << "Steel"
+                                                  << "210";
+        QTest::newRow("removed, applied") << "remove" << QStringList{"Aluminium"} << "" << "999";
+        QTest::newRow("added, cancelled") << "cancel" << QStringList{"Steel", "Aluminium"} << "Steel" << "999";
+    }
+
+    void mainWindowAfterTheEditor()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, selected);
+        QFETCH(QString, emod);
+        {
+            QFile file(matListPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(materials(kTwoMaterials).toUtf8());
+        }
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        ScriptedWindows windows;
+        ArveloMain window;
+        ArveloMainTestAccess::open(window, true);
+        window.RWfiles = std::make_unique<RWfiles>();
+        ArveloMainTestAccess::loadMaterials(window);
+        window.lstMat()->setSelectedRow(0);
+        QCOMPARE(window.lstMat()->cellText(0, 0), QStringLiteral("Steel"));
+        window.txtEmod()->setText(QStringLiteral("999"));
+
+        windows.answer([&](QWidget &shown) {
+            auto &editor = dynamic_cast<EditMaterial &>(shown);
+            if (edit == QStringLiteral("remove")) {
+                MyDesktopListBox *list = listOf(editor);
+                list->setSelectedRow(rowOf(list, QStringLiteral("Steel")));
+                dialogs.click(kOK);
+                button(editor, "cmdRemove")->click();
+            } else {
+                type(editor, kBrass);
+                dialogs.click(kOK);
+                button(editor, "cmdAdd")->click();
+            }
+            if (edit == QStringLiteral("cancel")) {
+                button(editor, "cmdCancel")->click();
+                return;
+            }
+            dialogs.click(kOK).click(kOK);
+            button(editor, "cmdApply")->click();
+        });
+        window.cmdMaterial()->click();
+
+        QCOMPARE(windows.shown().size(), 1);
+        QCOMPARE(names(window.lstMat()), expected);
+        const qint64 row = window.lstMat()->selectedRow();
+        QCOMPARE(row >= 0 ? window.lstMat()->cellText(row, 0) : QString(), selected);
+        QCOMPARE(window.txtEmod()->text(), emod);
+        QVERIFY(window.bDoCalculations);
+    }
+};
+
+QTEST_MAIN(TestEditMaterialEditing)
+#include "tst_editmaterialediting.moc"
