@@ -35,10 +35,20 @@ App::App(int &argc, char **argv)
                               .arg(m_version.bugVersion));
     // Lets the desktop match the windows to arvelo.desktop and its icon.
     setDesktopFileName(QStringLiteral("arvelo"));
-    QList<LazyFileIcon::File> iconFiles;
-    for (const int size : {16, 32, 48, 256})
-        iconFiles.append({QSize(size, size), QStringLiteral(":/icons/arvelo-%1.png").arg(size)});
-    setWindowIcon(LazyFileIcon::make(iconFiles));
+    setWindowIcon(iconOfSizes({16, 32, 48, 256}));
+}
+
+QIcon App::iconOfSizes(std::initializer_list<int> sizes)
+{
+    QList<LazyFileIcon::File> files;
+    for (const int size : sizes)
+        files.append({QSize(size, size), QStringLiteral(":/icons/arvelo-%1.png").arg(size)});
+    return LazyFileIcon::make(files);
+}
+
+QIcon App::frameIcon()
+{
+    return iconOfSizes({16, 32, 48});
 }
 
 App::~App() = default;

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QIcon>
 #include <QPointer>
 #include <QString>
+
+#include <initializer_list>
 
 class MainMenuBar;
 
@@ -66,6 +69,13 @@ public:
     // (Globals::guard); this catches what they miss.
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // The icon a window offers the window manager: the application icon
+    // (its files read when a size is first asked for) up to 48 x 48. Under
+    // X11 a window hands over every size its icon has when it is first
+    // shown, each decoded for it; desktops take larger sizes from the themed
+    // icon that arvelo.desktop names.
+    static QIcon frameIcon();
+
     // The application's menu bar: the same bar the main window shows, so
     // items found through it are the items the user sees. Null until
     // start-up sets it, or once its window has destroyed it.
@@ -73,6 +83,8 @@ public:
     void setMenuBar(MainMenuBar *bar);
 
 private:
+    static QIcon iconOfSizes(std::initializer_list<int> sizes);
+
     VersionData m_version;
     QPointer<MainMenuBar> m_menuBar;
 };

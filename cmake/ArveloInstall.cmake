@@ -4,6 +4,8 @@ include(GNUInstallDirs)
 set(ARVELO_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/arvelo)
 
 install(TARGETS Arvelo RUNTIME DESTINATION ${ARVELO_INSTALL_DIR})
+# The network module, which Arvelo loads from beside itself for the update check.
+install(TARGETS arvelo_network LIBRARY DESTINATION ${ARVELO_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/Help ${CMAKE_BINARY_DIR}/translations
         DESTINATION ${ARVELO_INSTALL_DIR} OPTIONAL)
 

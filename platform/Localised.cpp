@@ -8,7 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,12 +29,15 @@ State &state()
     return s;
 }
 
-// Codes come from a hand-editable settings file: only a plain code may name
-// a file, so "../x" or "de " never reach the file system.
+// Codes come from a hand-editable settings file: only a plain code (two or
+// three letters a to z) may name a file, so "../x" or "de " never reach the
+// file system. Checked by hand: a regular expression would be compiled at
+// every start for this one test.
 bool isPlainCode(const QString &code)
 {
-    static const QRegularExpression plain(QStringLiteral("^[a-z]{2,3}$"));
-    return plain.match(code).hasMatch();
+    if (code.size() < 2 || code.size() > 3)
+        return false;
+    return std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
 }
 
 QHash<QString, QString> readTable(const QString &code)

@@ -7,9 +7,9 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class HttpExchange;
 
 // An asynchronous HTTP(S) client connection: one request at a time, whose
 // reply arrives later as one signal on the thread that owns the connection
@@ -23,8 +23,9 @@ class QNetworkReply;
 // - Error: no HTTP reply came, or none that may be trusted: the connection
 //   was refused or broke, the host is unknown, the time-out passed, the
 //   server's certificate did not validate, the body went beyond
-//   kMaxContentBytes, or a redirect was refused. The program itself ignores
-//   this signal: a failed request simply brings no content.
+//   kMaxContentBytes, a redirect was refused, or the network module (see
+//   NetworkModule.h) is missing. The program itself ignores this signal: a
+//   failed request simply brings no content.
 // - Nothing: the request was superseded by a newer send(), cancelled by
 //   abort(), or the connection was destroyed.
 // Exactly one of ContentReceived and Error comes for each request that is
@@ -81,33 +82,15 @@ Q_SIGNALS:
     void Error(const QString &url, UrlConnection::Failure failure, const QString &message);
 
 private:
-    void start(const QByteArray &method, const QUrl &target);
-    void onReadyRead();
-    // Follows the redirect that the finished reply asks for, or ends the
-    // request with Error when it may not be followed.
-    void redirect(const QUrl &target, int status);
-    void onFinished();
-    // Stops the running reply on our own account; its finished() then
-    // reports `failure`.
-    void stopWith(Failure failure, const QString &message);
     // Ends the request and emits its signal from the event loop, unless a
     // newer send() or abort() comes first.
     void deliverLater(std::function<void()> emitSignal);
-    void releaseReply();
     void dropRequest();
 
-    QNetworkAccessManager *m_manager;
-    QPointer<QNetworkReply> m_reply;
+    // Qt Network's side, made on the first request (HttpExchange.h).
+    std::unique_ptr<HttpExchange> m_exchange;
     // Counts send() and abort() calls, so that a delivery knows whether its
     // request is still the current one.
     quint64 m_request = 0;
     bool m_busy = false;
-    QString m_url;
-    QByteArray m_method;
-    int m_timeoutMs = 0;
-    int m_redirects = 0;
-    QByteArray m_body;
-    bool m_stoppedByUs = false;
-    Failure m_stopFailure = Failure::ConnectionFailed;
-    QString m_stopMessage;
 };

@@ -5,7 +5,7 @@
 set -eu
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
 libbenchmark-dev fonts-dejavu-core openssl ca-certificates clang libclang-rt-14-dev
-libreoffice-writer-nogui"
+libreoffice-writer-nogui xvfb"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,5 +1,6 @@
 #include "windows/base/Canvas.h"
 
+#include "app/Globals.h"
 #include "platform/Int64Conversion.h"
 
 #include <QMouseEvent>
@@ -13,18 +14,40 @@ Canvas::Canvas(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+QPixmap Canvas::backdrop() const
+{
+    if (m_source) {
+        QPixmap read;
+        Globals::guard(QStringLiteral("Canvas.backdrop"), [&](qint64 &) { read = m_source(); });
+        if (!read.isNull()) {
+            m_backdrop = read;
+            m_source = nullptr;
+        }
+    }
+    return m_backdrop;
+}
+
 void Canvas::setBackdrop(const QPixmap &picture)
 {
+    m_source = nullptr;
     m_backdrop = picture;
+    update();
+}
+
+void Canvas::setBackdrop(std::function<QPixmap()> source)
+{
+    m_source = std::move(source);
+    m_backdrop = QPixmap();
     update();
 }
 
 void Canvas::paintEvent(QPaintEvent *)
 {
-    if (m_backdrop.isNull())
+    const QPixmap picture = backdrop();
+    if (picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_backdrop);
+    painter.drawPixmap(0, 0, picture);
 }
 
 void Canvas::mousePressEvent(QMouseEvent *event)

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 class QEnterEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -21,9 +23,16 @@ class Canvas : public QWidget
 public:
     explicit Canvas(QWidget *parent = nullptr);
 
-    QPixmap backdrop() const { return m_backdrop; }
+    // The picture shown; a picture given by its source is read now if it
+    // has not been yet.
+    QPixmap backdrop() const;
     // A null picture shows nothing.
     void setBackdrop(const QPixmap &picture);
+    // The picture its source gives, read only when the canvas is first
+    // painted or its backdrop is asked for: a window then decodes no picture
+    // before anyone can see it. A source that gives nothing (or fails, which
+    // is reported) is asked again the next time.
+    void setBackdrop(std::function<QPixmap()> source);
 
 Q_SIGNALS:
     void MouseDown(qint64 x, qint64 y);
@@ -37,5 +46,6 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QPixmap m_backdrop;
+    mutable QPixmap m_backdrop;
+    mutable std::function<QPixmap()> m_source;
 };

@@ -260,7 +260,8 @@ void ControlFactory::setCodeProperties(const Control &row)
     if (row.textColour)
         ControlColours::setText(widget, ControlDesign::toColour(*row.textColour));
     if (row.picture != ControlDesign::Picture::None)
-        ControlBinding::senderAs<Canvas>(widget, ControlDesign::toQString(row.name))->setBackdrop(pictureOf(row.picture));
+        ControlBinding::senderAs<Canvas>(widget, ControlDesign::toQString(row.name))
+            ->setBackdrop([picture = row.picture] { return pictureOf(picture); });
     if (row.toolTip.source == TextSource::CodeConstant)
         widget->setToolTip(constantText(row.toolTip));
 }
@@ -313,7 +314,10 @@ void ControlFactory::setDesignProperties(const Control &row)
             headings.append(designText(design.headings[std::size_t(column)]));
         }
         list->setHeadings(headings.join(QLatin1Char('\t')));
-        list->setHeaderHidden(!design.hasHeader);
+        // Showing a header that is shown already would size it at once,
+        // before its window lays it out.
+        if (list->isHeaderHidden() == design.hasHeader)
+            list->setHeaderHidden(!design.hasHeader);
         const auto policy = [&](bool shown) {
             if (!shown)
                 return Qt::ScrollBarAlwaysOff;

@@ -1,5 +1,6 @@
 #include "windows/base/MyBaseWindow.h"
 
+#include "app/App.h"
 #include "app/LanguageCode.h"
 #include "app/Globals.h"
 #include "app/MySettings.h"
@@ -86,6 +87,20 @@ MyBaseWindow::MyBaseWindow(QWidget *parent)
         return true;
     }();
     Q_UNUSED(accessibleAsWindows);
+}
+
+void MyBaseWindow::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        // The window system's window, made now, takes the application's
+        // icon unless the window's own is in place by then: the attribute
+        // makes Qt's side of it (which holds the icon) just ahead of it, and
+        // does nothing else to a window of its own.
+        setAttribute(Qt::WA_NativeWindow);
+        setWindowIcon(App::frameIcon());
+        setAttribute(Qt::WA_NativeWindow, false);
+    }
+    QWidget::setVisible(visible);
 }
 
 MyBaseWindow::~MyBaseWindow() = default;

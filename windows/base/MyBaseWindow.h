@@ -79,6 +79,10 @@ public:
     void setResizableContent(const QSize &size, const QSize &minimum, const QSize &maximum);
     // Puts the bar above the content; the window takes ownership.
     void setMenuBar(QMenuBar *bar);
+
+    // Shown for the first time, the window offers the window system the
+    // application icon's smaller sizes only (App::frameIcon).
+    void setVisible(bool visible) override;
     QMenuBar *menuBar() const;
 
     // The background of the content area; RGB 160, 190, 240 until changed.
