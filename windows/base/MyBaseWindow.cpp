@@ -105,6 +105,19 @@ void MyBaseWindow::setVisible(bool visible)
 
 MyBaseWindow::~MyBaseWindow() = default;
 
+void MyBaseWindow::InitializeClasses()
+{
+    AllPrefs = &MySettings::getInstance();
+    MsgBox = std::make_unique<MyMessageBox>();
+    RWfiles = std::make_unique<::RWfiles>();
+}
+
+void MyBaseWindow::closeEvent(QCloseEvent *event)
+{
+    m_closed = true;
+    QWidget::closeEvent(event);
+}
+
 qint64 MyBaseWindow::Left() const
 {
     return pos().x();

@@ -3,8 +3,10 @@
 #include "app/MyMessageBox.h"
 #include "app/RWfiles.h"
 #include "app/ShowHelp.h"
+#include "platform/Exceptions.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -133,6 +135,31 @@ protected:
     explicit MyBaseWindow(QWidget *parent = nullptr);
 
     bool event(QEvent *event) override;
+    // Marks the window closed; a subclass that overrides it calls it.
+    void closeEvent(QCloseEvent *event) override;
+
+    bool IsClosed() const { return m_closed; }
+
+    // The settings, message box and file reader and writer of the material
+    // editor and the document window, which both take them this way.
+    void InitializeClasses();
+
+    // The one window of a class that exists once (the secondary windows):
+    // the held window while it is open, otherwise a new one from make(),
+    // which deletes itself once closed and is opened (Event_Opening) here.
+    // A closed window waits for its deletion and is never shown again, so
+    // each opening starts from the defaults.
+    template <typename Window, typename Make>
+    static Window *ImplicitInstance(QPointer<Window> &held, Make &&make, const char *what)
+    {
+        if (!held || held->IsClosed()) {
+            Window *made = make();
+            made->setAttribute(Qt::WA_DeleteOnClose);
+            held = made;
+            made->Event_Opening();
+        }
+        return requireObject(held.data(), what);
+    }
 
     // The materials list. The usual order: MatData = GetMaterials(), then
     // FillMatlist(list), then RightAlignMatListbox(list, the value columns).
@@ -216,6 +243,7 @@ private:
     // m_placedAt. Set before the children are made: their making sends
     // events already.
     bool m_placing = false;
+    bool m_closed = false;
     QPoint m_placedAt;
     QVBoxLayout *m_layout;
     QWidget *m_content;

@@ -10,6 +10,7 @@
 #include "platform/LocalisedConstant.h"
 #include "platform/Machine.h"
 #include "windows/base/Canvas.h"
+#include "windows/base/ControlDesign.h"
 #include "windows/base/RadioGroup.h"
 
 #include <QAction>
@@ -45,14 +46,6 @@ T *control(const QWidget *window, const char *name)
     return found;
 }
 
-// A label shows the constants' lone CR as the line break it stands for.
-QString labelText(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 void showFlagOn(Canvas *canvas, const QString &code)
 {
     canvas->setBackdrop(Pictures::flagOf(code).pixmap(Pictures::flagSize(), canvas->devicePixelRatioF()));
@@ -63,20 +56,14 @@ void showFlagOn(Canvas *canvas, const QString &code)
 FirstTimeWindow *FirstTimeWindow::instance()
 {
     static QPointer<FirstTimeWindow> window;
-    if (!window || window->m_closed) {
-        auto *made = new FirstTimeWindow;
-        made->setAttribute(Qt::WA_DeleteOnClose);
-        window = made;
-        made->Layout();
-        made->CreateControls();
-        made->Event_Opening();
-    }
-    return requireObject(window.data(), "first-start window");
+    return ImplicitInstance(window, [&] { return new FirstTimeWindow; }, "first-start window");
 }
 
 FirstTimeWindow::FirstTimeWindow()
 {
     setObjectName(QStringLiteral("FirstTimeWindow"));
+    Layout();
+    CreateControls();
 }
 
 void FirstTimeWindow::Layout()
@@ -140,7 +127,7 @@ void FirstTimeWindow::CreateControls0()
     auto *instruction = new QLabel(area);
     instruction->setObjectName(QStringLiteral("lblInstruction"));
     instruction->setTextFormat(Qt::PlainText);
-    instruction->setText(labelText(kInstruction(QString())));
+    instruction->setText(ControlDesign::labelText(kInstruction(QString())));
     QPalette palette = instruction->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
     instruction->setPalette(palette);
@@ -221,7 +208,7 @@ void FirstTimeWindow::SetLanguagePopupMenu(const QString &name)
 void FirstTimeWindow::SetLanguageText(const QString &code)
 {
     grpPreferences()->setTitle(kProposedSettings(code));
-    lblInstruction()->setText(labelText(kInstruction(code)));
+    lblInstruction()->setText(ControlDesign::labelText(kInstruction(code)));
     chkSaveSettingsAtExit()->setText(kSaveConfigAtExit(code));
     SetLanguageOptUnits(code);
     setWindowTitle(kFirstTimeSettings(code));
@@ -238,10 +225,8 @@ void FirstTimeWindow::SetLanguageOptUnits(const QString &code)
 void FirstTimeWindow::closeEvent(QCloseEvent *event)
 {
     // Closing stores the choices once, however the window was closed.
-    if (!m_closed) {
-        m_closed = true;
+    if (!IsClosed())
         Event_Closing();
-    }
     MyBaseWindow::closeEvent(event);
 }
 

@@ -62,5 +62,4 @@ private:
     void GetLanguage();
     void SetLanguageText(const QString &code);
 
-    bool m_closed = false;
 };

@@ -22,14 +22,7 @@ const QSize kSize(440, 560);
 QuickHelp *QuickHelp::instance()
 {
     static QPointer<QuickHelp> help;
-    // A closed window waits for its deletion; it is never shown again.
-    if (!help || help->m_closed) {
-        auto *made = new QuickHelp;
-        made->setAttribute(Qt::WA_DeleteOnClose);
-        help = made;
-        made->Event_Opening();
-    }
-    return requireObject(help.data(), "quick help");
+    return ImplicitInstance(help, [&] { return new QuickHelp; }, "quick help");
 }
 
 QuickHelp::QuickHelp()
@@ -91,11 +84,6 @@ void QuickHelp::Event_Opening()
     }
 }
 
-void QuickHelp::closeEvent(QCloseEvent *event)
-{
-    m_closed = true;
-    MyBaseWindow::closeEvent(event);
-}
 
 QPushButton *QuickHelp::cmdOK() const
 {

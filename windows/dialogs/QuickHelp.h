@@ -39,7 +39,6 @@ public:
     virtual void Event_Opening();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     QuickHelp();
@@ -50,5 +49,4 @@ private:
     static QString kQuickHelpTxt(const QString &languageCode = QString());
 
     AnchoredControls *m_anchors = nullptr;
-    bool m_closed = false;
 };

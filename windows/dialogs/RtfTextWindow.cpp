@@ -29,14 +29,7 @@ ARVELO_LOCALISED(RtfTextWindow, kSaveTooltip, "Save it as a document (.doc, .odt
 RtfTextWindow *RtfTextWindow::instance(const DocumentSource &source)
 {
     static QPointer<RtfTextWindow> window;
-    // A closed window waits for its deletion; it is never shown again.
-    if (!window || window->m_closed) {
-        auto *made = new RtfTextWindow(source);
-        made->setAttribute(Qt::WA_DeleteOnClose);
-        window = made;
-        made->Event_Opening();
-    }
-    return requireObject(window.data(), "document window");
+    return ImplicitInstance(window, [&] { return new RtfTextWindow(source); }, "document window");
 }
 
 RtfTextWindow::RtfTextWindow(DocumentSource source)
@@ -122,11 +115,6 @@ void RtfTextWindow::Event_Opening()
     MakeWordDoc();
 }
 
-void RtfTextWindow::closeEvent(QCloseEvent *event)
-{
-    m_closed = true;
-    MyBaseWindow::closeEvent(event);
-}
 
 void RtfTextWindow::MakeWordDoc()
 {
@@ -164,13 +152,6 @@ void RtfTextWindow::MakeHeadersBold()
     Globals::toBold(kMaterial(Language) + colon, txaRtf());
     Globals::toBold(kGrpDims(Language) + colon, txaRtf());
     Globals::toBold(kResults(Language) + colon, txaRtf());
-}
-
-void RtfTextWindow::InitializeClasses()
-{
-    AllPrefs = &MySettings::getInstance();
-    MsgBox = std::make_unique<MyMessageBox>();
-    RWfiles = std::make_unique<::RWfiles>();
 }
 
 QTextEdit *RtfTextWindow::txaRtf() const

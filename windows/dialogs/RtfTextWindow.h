@@ -50,7 +50,6 @@ public:
     virtual void Event_Opening();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     explicit RtfTextWindow(DocumentSource source);
@@ -58,7 +57,6 @@ private:
     void MakeWordDoc();
     void SetLanguage();
     void MakeHeadersBold();
-    void InitializeClasses();
 
     QTextEdit *txaRtf() const;
     QPushButton *cmdCancel() const;
@@ -72,5 +70,4 @@ private:
     QString DocText;
     DocumentSource m_source;
     AnchoredControls *m_anchors = nullptr;
-    bool m_closed = false;
 };

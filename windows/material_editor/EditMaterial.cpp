@@ -51,14 +51,7 @@ constexpr std::array<Binding, 16> kBindings{{
 EditMaterial *EditMaterial::instance()
 {
     static QPointer<EditMaterial> editor;
-    // A closed editor waits for its deletion; it is never shown again.
-    if (!editor || editor->m_closed) {
-        auto *made = new EditMaterial;
-        made->setAttribute(Qt::WA_DeleteOnClose);
-        editor = made;
-        made->Event_Opening();
-    }
-    return requireObject(editor.data(), "material editor");
+    return ImplicitInstance(editor, [&] { return new EditMaterial; }, "material editor");
 }
 
 EditMaterial::EditMaterial()
@@ -111,11 +104,6 @@ QString EditMaterial::ForbiddenKeys() const
     return MaterialFields::forbiddenKeys();
 }
 
-void EditMaterial::closeEvent(QCloseEvent *event)
-{
-    m_closed = true;
-    MyBaseWindow::closeEvent(event);
-}
 
 // Enter that no control took presses the default button (Cancel).
 void EditMaterial::keyPressEvent(QKeyEvent *event)

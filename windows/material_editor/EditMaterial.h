@@ -109,7 +109,6 @@ public:
     static QString kMatRemoved(const QString &languageCode = QString());
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -127,7 +126,6 @@ private:
     void SetLanguageButtons(const QString &languageCode);
     void SetLanguageLabels(const QString &languageCode);
     void Initialize();
-    void InitializeClasses();
     // The common course of Add (false) and Change (true).
     void ProcessInput(bool change);
     // The six fields in the order of a row's cells.
@@ -184,5 +182,4 @@ private:
     // removing; invalid once that row has gone.
     QPersistentModelIndex m_selectedMaterial;
     ControlRegistry m_controls;
-    bool m_closed = false;
 };

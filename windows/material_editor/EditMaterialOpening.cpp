@@ -40,13 +40,6 @@ void EditMaterial::Initialize()
     }
 }
 
-void EditMaterial::InitializeClasses()
-{
-    AllPrefs = &MySettings::getInstance();
-    MsgBox = std::make_unique<MyMessageBox>();
-    RWfiles = std::make_unique<::RWfiles>();
-}
-
 void EditMaterial::SetLanguage()
 {
     try {
