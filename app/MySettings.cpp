@@ -42,7 +42,19 @@ QJsonObject parseSettings(const QString &text)
                                 .arg(error.offset));
     if (!document.isObject())
         throw JSONException(QStringLiteral("The settings are not a JSON object."));
-    return document.object();
+    // Qt keeps a key's leading byte-order mark when it compares keys but drops
+    // it when it gives the key back, so "\uFEFFD1" beside "D1" would be
+    // written as a second "D1", and the next start would read the stray value.
+    // Each key is said once, without leading marks; the later one wins.
+    QJsonObject settings;
+    const QJsonObject parsed = document.object();
+    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+        QString key = it.key();
+        while (key.startsWith(QChar(0xFEFF)))
+            key.remove(0, 1);
+        settings.insert(key, it.value());
+    }
+    return settings;
 }
 
 // An input value as the property holds it: the shortest plain decimal text

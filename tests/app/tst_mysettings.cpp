@@ -451,6 +451,29 @@ private Q_SLOTS:
         QCOMPARE(settings().Data.value(QStringLiteral("zz")).toString(), QStringLiteral("last"));
         QCOMPARE(settings().Data.value(QStringLiteral("MaxStress")).toDouble(), 0.0);
     }
+
+    // A key that begins with a byte-order mark is the same key without it: the
+    // file is written with each key once and reads back to itself.
+    void markedKeyWrittenOnce()
+    {
+        putBytes(perUserFile(), "{\"zz\": 2, \"\xEF\xBB\xBF" "D1\": \"1.5\", \"\\ufeffzz\": 3}");
+        settings().Initialize();
+        QCOMPARE(settings().D1, QStringLiteral("1.5"));
+        settings().UpdateSettingsKeepingInput();
+        RWfiles files;
+        QVERIFY(SettingsFile::save(files, settings().formattedText()));
+        const QByteArray written = TextFile::read(perUserFile()).toUtf8();
+        QCOMPARE(written.count("\"D1\""), 1);
+        QCOMPARE(written.count("zz\""), 1);
+        QVERIFY(!written.contains("\xEF\xBB\xBF"));
+
+        settings().Data = QJsonObject();
+        settings().Initialize();
+        QCOMPARE(settings().D1, QStringLiteral("1.5"));
+        QCOMPARE(settings().Data.value(QStringLiteral("zz")).toInt(), 3);
+        settings().UpdateSettingsKeepingInput();
+        QCOMPARE(settings().formattedText().toUtf8(), written);
+    }
 };
 
 QTEST_MAIN(TestMySettings)

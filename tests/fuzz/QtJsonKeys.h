@@ -2,11 +2,12 @@
 
 #include <QString>
 
-// Qt 6.4 drops a leading byte-order mark from a key of a JSON object and
-// compares keys without it: "\uFEFFLanguage" and "Language" are one key to
-// it, and setting one may replace the other. No key of the program
-// begins with the mark, so the targets leave such keys out of their checks.
-inline bool qtMergesWithAnother(const QString &key)
+// The settings give a key back without its leading byte-order marks, since
+// Qt 6.4 drops one as it parses a raw key while an escaped one stays: both
+// name the key the program writes.
+inline QString withoutLeadingMarks(QString key)
 {
-    return key.startsWith(QChar(0xFEFF));
+    while (key.startsWith(QChar(0xFEFF)))
+        key.remove(0, 1);
+    return key;
 }

@@ -27,7 +27,6 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -174,22 +173,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         // (QJsonObject::value), though the object holds it: compare by
         // walking both objects.
         QHash<QString, QString> keys;
-        for (auto it = result.begin(); it != result.end(); ++it)
+        for (auto it = result.begin(); it != result.end(); ++it) {
+            FUZZ_CHECK(!keys.contains(it.key()), it.key() + QStringLiteral(" written twice for ") + detail);
             keys.insert(it.key(), valueText(it.value()));
+        }
+        // A key said twice in the original keeps one of its values.
+        QHash<QString, int> said;
+        for (auto it = before.begin(); it != before.end(); ++it)
+            ++said[withoutLeadingMarks(it.key())];
         for (auto it = before.begin(); it != before.end(); ++it) {
-            if (!in.ownKeys.contains(it.key()) && !qtMergesWithAnother(it.key()))
-                FUZZ_CHECK(keys.value(it.key()) == valueText(it.value()),
-                           it.key() + QStringLiteral(": ") + valueText(it.value()) + QStringLiteral(" became ")
-                               + keys.value(it.key()) + QStringLiteral(" in ") + detail);
+            const QString key = withoutLeadingMarks(it.key());
+            if (!in.ownKeys.contains(key) && said.value(key) == 1)
+                FUZZ_CHECK(keys.value(key) == valueText(it.value()),
+                           key + QStringLiteral(": ") + valueText(it.value()) + QStringLiteral(" became ")
+                               + keys.value(key) + QStringLiteral(" in ") + detail);
         }
     } else {
         FUZZ_CHECK(bytesOf(keptAside) == original, detail);
     }
 
     // The written file reads back to itself.
-    const QStringList writtenKeys = result.keys();
-    if (std::any_of(writtenKeys.begin(), writtenKeys.end(), qtMergesWithAnother))
-        return 0;
     QFile::remove(keptAside);
     FUZZ_CHECK(readAndWrite(), QString::fromUtf8(written));
     FUZZ_CHECK(bytesOf(file) == written, QString::fromUtf8(written) + QStringLiteral("\n---\n") + QString::fromUtf8(bytesOf(file)));
