@@ -4,6 +4,7 @@
 #include "app/MainMenuBar.h"
 #include "app/MyFileTypes.h"
 #include "platform/Exceptions.h"
+#include "platform/FontConfigWarmUp.h"
 #include "platform/Machine.h"
 
 #include <QCoreApplication>
@@ -90,7 +91,11 @@ void ReleaseWindows()
 int Main(int &argc, char **argv, const DefaultView &defaultView)
 {
     try {
+        // The fonts are read while the application object and its menu bar
+        // are made, which measure no text; the window does.
+        FontConfigWarmUp fonts;
         const std::unique_ptr<App> application = EarlyStartup(argc, argv);
+        fonts.wait();
         int exitCode = EXIT_FAILURE;
         try {
             LateStartup(defaultView);

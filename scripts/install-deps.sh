@@ -4,7 +4,7 @@
 # GUI) is there for a test that reads saved RTF documents back.
 set -eu
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
-libbenchmark-dev fonts-dejavu-core openssl ca-certificates clang libclang-rt-14-dev
+libbenchmark-dev libfontconfig-dev fonts-dejavu-core openssl ca-certificates clang libclang-rt-14-dev
 libreoffice-writer-nogui xvfb"
 missing=""
 for p in $packages; do
