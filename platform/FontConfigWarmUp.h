@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <atomic>
+
 // Reading the system's font configuration (its XML files and font caches)
 // is the largest single step of a start-up, a few milliseconds, and nothing
 // needs it until the first text is measured. Begun on a thread of its own
@@ -15,18 +17,30 @@
 class FontConfigWarmUp
 {
 public:
-    // Starts reading; where no thread can be started, the toolkit reads
-    // the configuration itself as it always would.
-    FontConfigWarmUp();
+    enum class When {
+        ProcessorsToSpare, // only where at most half the processors are busy
+        Always,
+    };
+
+    // Starts reading; where it does not, the toolkit reads the
+    // configuration itself as it always would.
+    explicit FontConfigWarmUp(When when = When::ProcessorsToSpare);
     ~FontConfigWarmUp();
 
     FontConfigWarmUp(const FontConfigWarmUp &) = delete;
     FontConfigWarmUp &operator=(const FontConfigWarmUp &) = delete;
 
-    // Returns once the configuration is read (at once after the first call).
+    // Returns once the configuration is read, or at once where the reader
+    // has not begun yet (a busy machine): the toolkit then reads it itself,
+    // as it always would, and the reader, when it runs, leaves it.
     void wait();
 
 private:
+    static void *read(void *self);
+
     pthread_t m_reader{};
     bool m_running = false;
+    bool m_waited = false;
+    // Whether the reader has begun, or will never begin.
+    std::atomic<bool> m_claimed{false};
 };

@@ -3,6 +3,8 @@
 #include "platform/FontConfigWarmUp.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QSet>
 #include <QFontDatabase>
@@ -56,9 +58,9 @@ private Q_SLOTS:
     void endsWhereverItIsLeft()
     {
         {
-            FontConfigWarmUp unwaited;
+            FontConfigWarmUp unwaited(FontConfigWarmUp::When::Always);
         }
-        FontConfigWarmUp twice;
+        FontConfigWarmUp twice(FontConfigWarmUp::When::Always);
         twice.wait();
         twice.wait();
         QCOMPARE(FcConfigGetCurrent(), readAhead);
@@ -68,7 +70,13 @@ private Q_SLOTS:
 int main(int argc, char *argv[])
 {
     {
-        FontConfigWarmUp fonts;
+        FontConfigWarmUp fonts(FontConfigWarmUp::When::Always);
+        // A reader that has not begun when the start-up waits is left to
+        // itself; here it is given the time to begin and end.
+        QElapsedTimer waiting;
+        waiting.start();
+        while (mappedFontCaches() == 0 && waiting.elapsed() < 10000)
+            QThread::msleep(5);
         fonts.wait();
         cachesReadAhead = mappedFontCaches();
         // Read already: asking for it reads nothing.
