@@ -38,6 +38,8 @@ public:
 
     // The row's index when the running sort began.
     qint64 indexBeforeSort = -1;
+    // Its place in the order the rows were added.
+    qint64 addedAt = -1;
 
     bool operator<(const QTreeWidgetItem &other) const override
     {
@@ -163,7 +165,9 @@ void MyDesktopListBox::removeAllRows()
 
 void MyDesktopListBox::addRow(const QStringList &cells)
 {
-    addTopLevelItem(new Row(cells));
+    auto *row = new Row(cells);
+    row->addedAt = topLevelItemCount();
+    addTopLevelItem(row);
 }
 
 QString MyDesktopListBox::cellText(qint64 row, qint64 column) const
@@ -185,7 +189,29 @@ QStringList MyDesktopListBox::rowCells(qint64 row) const
 void MyDesktopListBox::removeRow(qint64 row)
 {
     checkRow(row);
+    const qint64 removed = addedPosition(row);
     delete takeTopLevelItem(int(row));
+    // The rows added after it move up one place, as in the file.
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (auto *later = dynamic_cast<Row *>(topLevelItem(i)); later && later->addedAt > removed)
+            --later->addedAt;
+    }
+}
+
+qint64 MyDesktopListBox::addedPosition(qint64 row) const
+{
+    checkRow(row);
+    const auto *added = dynamic_cast<const Row *>(topLevelItem(int(row)));
+    return added ? added->addedAt : row;
+}
+
+qint64 MyDesktopListBox::rowAddedAt(qint64 position) const
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (addedPosition(i) == position)
+            return i;
+    }
+    return -1;
 }
 
 void MyDesktopListBox::setColumnAlignment(qint64 column, Qt::Alignment alignment)

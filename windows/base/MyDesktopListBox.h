@@ -56,6 +56,12 @@ public:
     QStringList rowCells(qint64 row) const;
     void removeRow(qint64 row);
 
+    // Where a row stands in the order the rows were added (the order of the
+    // file they came from), whatever sorting did since; and back. A place
+    // no row holds gives -1.
+    qint64 addedPosition(qint64 row) const;
+    qint64 rowAddedAt(qint64 position) const;
+
     void setColumnAlignment(qint64 column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(qint64 column) const;
 

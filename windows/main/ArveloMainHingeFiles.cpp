@@ -46,8 +46,10 @@ void ArveloMain::LoadFlexure()
         for (const Input input : {Input::D1, Input::D2, Input::dZ, Input::Height, Input::Length, Input::Thickness})
             loadInto(inputField(input), inputs, input);
         position = 20;
+        // The file names the material by its place in the materials file;
+        // the list may be sorted since.
         if (inputs.selectedMaterial)
-            list->setSelectedRow(*inputs.selectedMaterial);
+            list->setSelectedRow(*inputs.selectedMaterial < 0 ? -1 : list->rowAddedAt(*inputs.selectedMaterial));
         loadInto(inputField(Input::Emod), inputs, Input::Emod);
         loadInto(inputField(Input::MaxStress), inputs, Input::MaxStress);
         // A loaded hinge waits for its calculation, even where every field

@@ -242,7 +242,10 @@ void ArveloMain::SetInputAsAllPrefs()
     static constexpr std::array kStoringOrder{Input::Emod,   Input::MaxStress, Input::D1,     Input::D2,
                                               Input::dZ,     Input::Height,    Input::Length, Input::Thickness};
     MySettings &settings = *requireObject(AllPrefs, "SetInputAsAllPrefs: settings");
-    settings.SelectedMaterial = lstMat()->selectedRow();
+    // The material's place in the file, which is where the list shows it
+    // when it is filled again, whatever order the user sorted it into.
+    MyDesktopListBox *list = lstMat();
+    settings.SelectedMaterial = list->selectedRow() > -1 ? list->addedPosition(list->selectedRow()) : -1;
     for (const Input input : kStoringOrder)
         settings.*HingeInputTable::entry(input).setting = inputField(input)->text();
 }

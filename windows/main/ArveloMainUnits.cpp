@@ -127,13 +127,15 @@ bool ArveloMain::SwitchUnitSystem(QAction *chosen, QAction *other, const QString
         ApplyUnitLabels();
 
         // The refill empties the list; selecting the row again puts its
-        // values, now in the new units, into the material fields.
+        // values, now in the new units, into the material fields. It comes
+        // back in the file's order: a sorted list's row is found by its
+        // place in the file, not by where the sort had put it.
         MyDesktopListBox *list = lstMat();
-        const qint64 selected = list->selectedRow();
+        const qint64 selected = list->selectedRow() > -1 ? list->addedPosition(list->selectedRow()) : -1;
         FillMatlist(list);
         // A refill that failed (and was reported) may have left the row out.
-        if (selected > -1 && selected < list->rowCount())
-            list->setSelectedRow(selected);
+        if (selected > -1 && list->rowAddedAt(selected) > -1)
+            list->setSelectedRow(list->rowAddedAt(selected));
 
         // Results computed in the old units must not stand beside the new
         // unit labels, nor reach the clipboard or the document.

@@ -154,6 +154,37 @@ private Q_SLOTS:
         QCOMPARE(shown.column(0), (QStringList{"a", "B", "c"}));
     }
 
+    // Each row keeps its place in the order the rows were added through
+    // sorting; a removal moves the later ones up, as in the file.
+    void rowsKnowWhereTheyWereAdded()
+    {
+        ShownList shown;
+        compareNumbersInColumnTwo(shown.list);
+        const QStringList names{"d", "b", "a", "c"};
+        for (qsizetype i = 0; i < names.size(); ++i)
+            shown.list.addRow({names.at(i), "", QString::number(40 - 10 * i)});
+        shown.list.sort(2);
+        QCOMPARE(shown.column(0), (QStringList{"c", "a", "b", "d"}));
+        for (qint64 row = 0; row < shown.list.rowCount(); ++row) {
+            const qint64 added = shown.list.addedPosition(row);
+            QCOMPARE(names.at(added), shown.list.cellText(row, 0));
+            QCOMPARE(shown.list.rowAddedAt(added), row);
+        }
+
+        shown.list.removeRow(2); // "b", added second
+        QCOMPARE(shown.column(0), (QStringList{"c", "a", "d"}));
+        QCOMPARE(shown.list.cellText(shown.list.rowAddedAt(0), 0), QStringLiteral("d"));
+        QCOMPARE(shown.list.cellText(shown.list.rowAddedAt(1), 0), QStringLiteral("a"));
+        QCOMPARE(shown.list.cellText(shown.list.rowAddedAt(2), 0), QStringLiteral("c"));
+        QCOMPARE(shown.list.rowAddedAt(3), qint64(-1));
+        QCOMPARE(shown.list.rowAddedAt(-1), qint64(-1));
+        QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, shown.list.addedPosition(3));
+
+        shown.list.removeAllRows();
+        shown.list.addRow({"e", "", "1"});
+        QCOMPARE(shown.list.addedPosition(0), qint64(0));
+    }
+
     void sortAsksTheWindowAndFallsBackToTheTexts()
     {
         ShownList shown;

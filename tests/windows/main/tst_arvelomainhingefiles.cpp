@@ -324,6 +324,24 @@ private Q_SLOTS:
         QCOMPARE(w->txtMaxS()->text(), QStringLiteral("5"));
     }
 
+    // The file names a material by its place in the materials file: a list
+    // the user sorted selects that material, wherever it now stands.
+    void sortedListSelectsTheFilesMaterial()
+    {
+        auto w = openIn(true);
+        MyDesktopListBox *list = w->lstMat();
+        QVERIFY(list->rowCount() > 2);
+        const QString second = list->cellText(1, 0);
+        list->sort(0, Qt::DescendingOrder);
+        QVERIFY(list->cellText(1, 0) != second);
+
+        const QString path = pathOf(QStringLiteral("hinge.json"));
+        OpenedMainWindow::putBytes(path, R"({"SelectedMaterial": 1})");
+        load(*w, path);
+        QCOMPARE(list->cellText(list->selectedRow(), 0), second);
+        QCOMPARE(w->txtEmod()->text(), list->cellText(list->selectedRow(), 2));
+    }
+
     // An imperial hinge loaded while metric units are set is the same hinge
     // in millimetres, and back again.
     void imperialFileInMetricAndBack()

@@ -38,6 +38,7 @@ public:
         w.FillMatlist(w.lstMat());
     }
     static void forgetMaterials() { ArveloMain::MatData.clear(); }
+    static void SetInputAsAllPrefs(ArveloMain &w) { w.SetInputAsAllPrefs(); }
     static void setMaterials(const QString &text) { ArveloMain::MatData = text; }
     static void dropSettings(ArveloMain &w) { w.AllPrefs = nullptr; }
     static void setMetric(ArveloMain &w, bool metric) { w.isMetric = metric; }
@@ -232,6 +233,28 @@ private Q_SLOTS:
         QCOMPARE(list->cellText(3, 3), QStringLiteral("197252"));
         QCOMPARE(window->txtEmod()->text(), emod);
         QCOMPARE(window->txtMaxS()->text(), maxStress);
+    }
+
+    // A list sorted by the user comes back in the file's order with the
+    // same material selected, and that material's values in the fields;
+    // the settings name it by its place in the file, where the next start
+    // shows it.
+    void sortedSelectionSurvivesTheRefill()
+    {
+        MyDesktopListBox *list = window->lstMat();
+        list->sort(2); // Alpha 70, Beta 110, Delta 200, Gamma 210
+        QCOMPARE(list->cellText(2, 0), QStringLiteral("Delta"));
+        list->setSelectedRow(2);
+
+        window->SettingsImperial()->trigger();
+        QCOMPARE(list->cellText(list->selectedRow(), 0), QStringLiteral("Delta"));
+        QCOMPARE(window->txtEmod()->text(), QStringLiteral("29008"));
+        QCOMPARE(window->txtMaxS()->text(), QStringLiteral("197252"));
+
+        list->sort(0); // Alpha, Beta, Delta, Gamma
+        list->setSelectedRow(3);
+        Access::SetInputAsAllPrefs(*window);
+        QCOMPARE(MySettings::getInstance().SelectedMaterial, qint64(2));
     }
 
     // A number in a field keeps its digits and is read in the new unit.
