@@ -49,7 +49,7 @@ void ArveloMain::LoadFlexure()
         // The file names the material by its place in the materials file;
         // the list may be sorted since.
         if (inputs.selectedMaterial)
-            list->setSelectedRow(*inputs.selectedMaterial < 0 ? -1 : list->rowAddedAt(*inputs.selectedMaterial));
+            list->setSelectedRow(list->rowAddedAt(*inputs.selectedMaterial));
         loadInto(inputField(Input::Emod), inputs, Input::Emod);
         loadInto(inputField(Input::MaxStress), inputs, Input::MaxStress);
         // A loaded hinge waits for its calculation, even where every field

@@ -134,8 +134,8 @@ bool ArveloMain::SwitchUnitSystem(QAction *chosen, QAction *other, const QString
         const qint64 selected = list->selectedRow() > -1 ? list->addedPosition(list->selectedRow()) : -1;
         FillMatlist(list);
         // A refill that failed (and was reported) may have left the row out.
-        if (selected > -1 && list->rowAddedAt(selected) > -1)
-            list->setSelectedRow(list->rowAddedAt(selected));
+        if (const qint64 row = list->rowAddedAt(selected); row > -1)
+            list->setSelectedRow(row);
 
         // Results computed in the old units must not stand beside the new
         // unit labels, nor reach the clipboard or the document.
