@@ -32,6 +32,13 @@ void ColouredPushButton::setTextColour(const QColor &colour)
     applyColours();
 }
 
+void ColouredPushButton::setColours(const QColor &background, const QColor &text)
+{
+    m_background = background;
+    m_text = text;
+    applyColours();
+}
+
 // Most styles draw a push button from their own pictures and ignore the
 // palette, so the colours go in as a style sheet; the palette says the same
 // for whoever reads it.

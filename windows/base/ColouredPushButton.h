@@ -19,6 +19,8 @@ public:
     void setBackgroundColour(const QColor &colour);
     QColor textColour() const { return m_text; }
     void setTextColour(const QColor &colour);
+    // Both at once, for the price of one.
+    void setColours(const QColor &background, const QColor &text);
 
 private:
     void applyColours();

@@ -33,6 +33,13 @@ void setRole(QWidget *control, QPalette::ColorRole role, const QColor &colour)
     control->setPalette(colours);
 }
 
+// A label's area is painted only once it has a background of its own.
+void fillsBackground(QWidget *control)
+{
+    if (!isTextField(control))
+        control->setAutoFillBackground(true);
+}
+
 } // namespace
 
 namespace ControlColours {
@@ -45,8 +52,7 @@ void setBackground(QWidget *control, const QColor &colour)
         return;
     }
     setRole(control, backgroundRole(control), colour);
-    if (!isTextField(control))
-        control->setAutoFillBackground(true);
+    fillsBackground(control);
 }
 
 void setText(QWidget *control, const QColor &colour)
@@ -57,6 +63,25 @@ void setText(QWidget *control, const QColor &colour)
         return;
     }
     setRole(control, textRole(control), colour);
+}
+
+void setColours(QWidget *control, const std::optional<QColor> &background, const std::optional<QColor> &text)
+{
+    requireObject(control, "ControlColours::setColours: control");
+    if (auto *button = qobject_cast<ColouredPushButton *>(control)) {
+        button->setColours(background.value_or(button->backgroundColour()), text.value_or(button->textColour()));
+        return;
+    }
+    if (!background && !text)
+        return;
+    QPalette colours = control->palette();
+    if (background)
+        colours.setColor(backgroundRole(control), *background);
+    if (text)
+        colours.setColor(textRole(control), *text);
+    control->setPalette(colours);
+    if (background)
+        fillsBackground(control);
 }
 
 QColor background(const QWidget *control)

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <optional>
+
 class QWidget;
 
 // The background and text colours of a control, set in code: a text field
@@ -13,6 +15,9 @@ namespace ControlColours {
 
 void setBackground(QWidget *control, const QColor &colour);
 void setText(QWidget *control, const QColor &colour);
+// Both at once, each where given: the same end as setBackground, then
+// setText, with one change of the control's palette instead of two.
+void setColours(QWidget *control, const std::optional<QColor> &background, const std::optional<QColor> &text);
 
 QColor background(const QWidget *control);
 QColor text(const QWidget *control);

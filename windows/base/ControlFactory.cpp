@@ -244,21 +244,22 @@ QObject *ControlFactory::make(const Control &row)
     return controlKind(row.kind).make(row.setIndex, parent);
 }
 
-// What the code sets before the design values: the background, a caption
-// from a constant, the text colour (last of the colours), a picture and a
-// tooltip from a constant. The connection has none of these, nor any
-// design value: it always checks certificates.
+// What the code sets before the design values: a caption from a constant,
+// the background and the text colour, a picture and a tooltip from a
+// constant. The connection has none of these, nor any design value: it
+// always checks certificates.
 void ControlFactory::setCodeProperties(const Control &row)
 {
     if (row.kind == Kind::UpdateCheckConnection)
         return;
     QWidget *widget = registeredWidget(m_registry, row);
-    if (row.background)
-        ControlColours::setBackground(widget, ControlDesign::toColour(*row.background));
     if (row.text.source == TextSource::CodeConstant)
         setCaption(widget, constantText(row.text));
-    if (row.textColour)
-        ControlColours::setText(widget, ControlDesign::toColour(*row.textColour));
+    // The text colour is the last of the colours; both go in as one change.
+    const auto colour = [](const std::optional<ControlDesign::Rgb> &rgb) {
+        return rgb ? std::optional<QColor>(ControlDesign::toColour(*rgb)) : std::nullopt;
+    };
+    ControlColours::setColours(widget, colour(row.background), colour(row.textColour));
     if (row.picture != ControlDesign::Picture::None)
         ControlBinding::senderAs<Canvas>(widget, ControlDesign::toQString(row.name))
             ->setBackdrop([picture = row.picture] { return pictureOf(picture); });

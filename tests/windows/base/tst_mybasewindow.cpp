@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedWindows.h"
 #include "windows/base/ColouredPushButton.h"
+#include "windows/base/ControlColours.h"
 #include "windows/base/DocumentFont.h"
 #include "windows/base/MyBaseWindow.h"
 #include "windows/base/MyDesktopListBox.h"
@@ -682,6 +683,64 @@ private Q_SLOTS:
         window.SetFontSize(23);
         QCOMPARE(plain->font().pointSizeF(), 23.0);
         QCOMPARE(button->font().pointSizeF(), before);
+    }
+
+    // Setting both colours at once ends where setting them one after the
+    // other does, for every kind of control and whichever of the two is given.
+    void coloursAtOnceEndAsOneByOne_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<bool>("text");
+        for (const char *kind : {"label", "field", "area", "coloured button", "button"}) {
+            QTest::addRow("%s, both", kind) << QString::fromLatin1(kind) << true << true;
+            QTest::addRow("%s, background", kind) << QString::fromLatin1(kind) << true << false;
+            QTest::addRow("%s, text", kind) << QString::fromLatin1(kind) << false << true;
+        }
+    }
+
+    void coloursAtOnceEndAsOneByOne()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, background);
+        QFETCH(bool, text);
+        TestWindow window;
+        const auto make = [&]() -> QWidget * {
+            if (kind == QLatin1String("label"))
+                return new QLabel(window.content());
+            if (kind == QLatin1String("field"))
+                return new QLineEdit(window.content());
+            if (kind == QLatin1String("area"))
+                return new QTextEdit(window.content());
+            if (kind == QLatin1String("coloured button"))
+                return new ColouredPushButton(window.content());
+            return new QPushButton(window.content());
+        };
+        const QColor paper(255, 255, 225);
+        const QColor ink(1, 1, 1);
+        QWidget *oneByOne = make();
+        if (background)
+            ControlColours::setBackground(oneByOne, paper);
+        if (text)
+            ControlColours::setText(oneByOne, ink);
+        QWidget *atOnce = make();
+        ControlColours::setColours(atOnce, background ? std::optional<QColor>(paper) : std::nullopt,
+                                   text ? std::optional<QColor>(ink) : std::nullopt);
+
+        QCOMPARE(ControlColours::background(atOnce), ControlColours::background(oneByOne));
+        QCOMPARE(ControlColours::text(atOnce), ControlColours::text(oneByOne));
+        QCOMPARE(atOnce->autoFillBackground(), oneByOne->autoFillBackground());
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colourRole = QPalette::ColorRole(role);
+                QCOMPARE(atOnce->palette().color(group, colourRole), oneByOne->palette().color(group, colourRole));
+            }
+        }
+        if (background)
+            QCOMPARE(ControlColours::background(atOnce), paper);
+        if (text)
+            QCOMPARE(ControlColours::text(atOnce), ink);
+        QCOMPARE(atOnce->grab().toImage(), oneByOne->grab().toImage());
     }
 
     void helpFolder_data()
