@@ -22,14 +22,12 @@ ColouredPushButton::ColouredPushButton(QWidget *parent)
 
 void ColouredPushButton::setBackgroundColour(const QColor &colour)
 {
-    m_background = colour;
-    applyColours();
+    setColours(colour, m_text);
 }
 
 void ColouredPushButton::setTextColour(const QColor &colour)
 {
-    m_text = colour;
-    applyColours();
+    setColours(m_background, colour);
 }
 
 void ColouredPushButton::setColours(const QColor &background, const QColor &text)

@@ -25,14 +25,6 @@ QPalette::ColorRole textRole(const QWidget *control)
     return isTextField(control) ? QPalette::Text : QPalette::WindowText;
 }
 
-// For every state, so that an inactive window keeps the colours.
-void setRole(QWidget *control, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette colours = control->palette();
-    colours.setColor(role, colour);
-    control->setPalette(colours);
-}
-
 // A label's area is painted only once it has a background of its own.
 void fillsBackground(QWidget *control)
 {
@@ -46,34 +38,24 @@ namespace ControlColours {
 
 void setBackground(QWidget *control, const QColor &colour)
 {
-    requireObject(control, "ControlColours::setBackground: control");
-    if (auto *button = qobject_cast<ColouredPushButton *>(control)) {
-        button->setBackgroundColour(colour);
-        return;
-    }
-    setRole(control, backgroundRole(control), colour);
-    fillsBackground(control);
+    setColours(control, colour, std::nullopt);
 }
 
 void setText(QWidget *control, const QColor &colour)
 {
-    requireObject(control, "ControlColours::setText: control");
-    if (auto *button = qobject_cast<ColouredPushButton *>(control)) {
-        button->setTextColour(colour);
-        return;
-    }
-    setRole(control, textRole(control), colour);
+    setColours(control, std::nullopt, colour);
 }
 
+// For every state, so that an inactive window keeps the colours.
 void setColours(QWidget *control, const std::optional<QColor> &background, const std::optional<QColor> &text)
 {
     requireObject(control, "ControlColours::setColours: control");
+    if (!background && !text)
+        return;
     if (auto *button = qobject_cast<ColouredPushButton *>(control)) {
         button->setColours(background.value_or(button->backgroundColour()), text.value_or(button->textColour()));
         return;
     }
-    if (!background && !text)
-        return;
     QPalette colours = control->palette();
     if (background)
         colours.setColor(backgroundRole(control), *background);

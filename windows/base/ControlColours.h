@@ -17,6 +17,7 @@ void setBackground(QWidget *control, const QColor &colour);
 void setText(QWidget *control, const QColor &colour);
 // Both at once, each where given: the same end as setBackground, then
 // setText, with one change of the control's palette instead of two.
+// Neither given: nothing changes.
 void setColours(QWidget *control, const std::optional<QColor> &background, const std::optional<QColor> &text);
 
 QColor background(const QWidget *control);

@@ -738,6 +738,9 @@ private Q_SLOTS:
         }
         if (background)
             QCOMPARE(ControlColours::background(atOnce), paper);
+        // A label shows a background only once it fills its area.
+        if (background && kind == QLatin1String("label"))
+            QVERIFY(atOnce->autoFillBackground());
         if (text)
             QCOMPARE(ControlColours::text(atOnce), ink);
         QCOMPARE(atOnce->grab().toImage(), oneByOne->grab().toImage());
