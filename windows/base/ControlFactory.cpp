@@ -61,7 +61,7 @@ QPixmap pictureOf(ControlDesign::Picture picture)
     return QPixmap();
 }
 
-// Every font is set in full, so that none comes from the parent: a bold
+// Every font is given in full, so that none comes from the parent: a bold
 // group box would otherwise make all it holds bold.
 QFont fontOf(const ControlDesign::Font &design)
 {
@@ -277,7 +277,11 @@ void ControlFactory::setDesignProperties(const Control &row)
         setCaption(widget, designText(row.text));
     if (isDesignText(row.toolTip))
         widget->setToolTip(designText(row.toolTip));
-    widget->setFont(fontOf(row.font));
+    // A plain control in a plain parent shows the design's font already:
+    // it keeps inheriting it, which looks the same and spares a font change
+    // (and its size notices) for most of a window's controls.
+    if (const QFont font = fontOf(row.font); font.resolve(widget->font()) != widget->font())
+        widget->setFont(font);
     widget->setEnabled(row.enabled);
     widget->setFocusPolicy(focusPolicyOf(row));
 
