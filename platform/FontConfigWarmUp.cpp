@@ -2,11 +2,25 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <dlfcn.h>
 #include <sched.h>
 
 #include <cstdio>
 
 namespace {
+
+using ReadConfiguration = FcBool (*)();
+
+// The font library comes with the toolkit, which uses it on Linux; the
+// reader finds it there rather than naming it among the program's own
+// libraries, where it would stand ahead of the toolkit's in each of the
+// thousands of symbol lookups that precede the program's first line. A
+// toolkit without it leaves nothing to read ahead.
+ReadConfiguration readConfiguration()
+{
+    static const auto read = reinterpret_cast<ReadConfiguration>(dlsym(RTLD_DEFAULT, "FcInit"));
+    return read;
+}
 
 bool processorsAllowed(cpu_set_t &allowed)
 {
@@ -56,7 +70,7 @@ void preferAnotherProcessor(pthread_attr_t &attributes)
 
 FontConfigWarmUp::FontConfigWarmUp(When when)
 {
-    if (when == When::ProcessorsToSpare && !processorsToSpare())
+    if (!readConfiguration() || (when == When::ProcessorsToSpare && !processorsToSpare()))
         return;
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0)
@@ -76,7 +90,7 @@ FontConfigWarmUp::~FontConfigWarmUp()
 void *FontConfigWarmUp::read(void *self)
 {
     if (!static_cast<FontConfigWarmUp *>(self)->m_claimed.exchange(true))
-        FcInit();
+        readConfiguration()();
     return nullptr;
 }
 
