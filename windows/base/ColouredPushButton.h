@@ -22,6 +22,9 @@ public:
     // Both at once, for the price of one.
     void setColours(const QColor &background, const QColor &text);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void applyColours();
 
