@@ -4,20 +4,17 @@ void ControlRegistry::add(const QString &name, qint64 index, QObject *control)
 {
     if (!control)
         throw InvalidArgumentException(QStringLiteral("No control to register as %1").arg(describe(name, index)));
-    for (const Entry &entry : m_entries) {
-        if (entry.name == name && entry.index == index)
-            throw InvalidArgumentException(QStringLiteral("%1 is registered already").arg(describe(name, index)));
-    }
+    const QPair<QString, qint64> key(name, index);
+    if (m_places.contains(key))
+        throw InvalidArgumentException(QStringLiteral("%1 is registered already").arg(describe(name, index)));
+    m_places.insert(key, m_entries.size());
     m_entries.append(Entry{name, index, control});
 }
 
 QObject *ControlRegistry::find(const QString &name, qint64 index) const
 {
-    for (const Entry &entry : m_entries) {
-        if (entry.name == name && entry.index == index)
-            return entry.control;
-    }
-    return nullptr;
+    const auto place = m_places.constFind(qMakePair(name, index));
+    return place == m_places.constEnd() ? nullptr : m_entries.at(*place).control.data();
 }
 
 QObject *ControlRegistry::at(qsizetype position) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -57,4 +58,7 @@ private:
     };
 
     QList<Entry> m_entries;
+    // Where each name and index stands in m_entries: a window looks its
+    // controls up by name many times while it opens.
+    QHash<QPair<QString, qint64>, qsizetype> m_places;
 };
