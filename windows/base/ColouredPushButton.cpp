@@ -5,6 +5,9 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+
+#include <utility>
 
 namespace {
 
@@ -130,25 +133,41 @@ void ColouredPushButton::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const bool pressed = option.state & QStyle::State_Sunken;
+    const bool enabled = option.state & QStyle::State_Enabled;
     const int border = (option.state & QStyle::State_HasFocus) ? 2 : 1;
+    const QColor face = (option.state & QStyle::State_Sunken) ? m_background.darker(kPressedDarker) : m_background;
     const QRectF box(rect());
 
     // Outside the rounded corners the window shows through.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    paintFace(painter, box, border, pressed ? m_background.darker(kPressedDarker) : m_background);
+    paintFace(painter, box, border, face);
     paintBorder(painter, box, border, m_background.darker(kBorderDarker));
     painter.setRenderHint(QPainter::Antialiasing, false);
 
+    // The caption and the focus frame come from the desktop's style, in
+    // the button's colours: a style that engraves the caption of a button
+    // that is off, or frames the caption of the button with the keyboard
+    // focus, does so here as well.
     QColor caption = m_text;
-    if (!(option.state & QStyle::State_Enabled))
+    if (!enabled)
         caption.setAlpha(kGreyedAlpha);
-    painter.setPen(caption);
+    QPalette colours = option.palette;
+    for (const auto &[role, colour] : {std::pair{QPalette::Button, face}, {QPalette::Window, face},
+             {QPalette::Light, face.lighter(115)}, {QPalette::Midlight, face.lighter(107)},
+             {QPalette::Dark, face.darker(150)}, {QPalette::Shadow, face.darker(300)}, {QPalette::ButtonText, caption},
+             {QPalette::WindowText, caption}, {QPalette::Text, caption}})
+        colours.setColor(role, colour);
     int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
         flags |= Qt::TextHideMnemonic;
     const QRect room = rect().adjusted(border + kCaptionRoomAcross, border + kCaptionRoomDown,
         -border - kCaptionRoomAcross, -border - kCaptionRoomDown);
-    painter.drawText(room, flags, text());
+    style()->drawItemText(&painter, room, flags, colours, enabled, text(), QPalette::ButtonText);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = room;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }

@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -31,7 +35,7 @@ QString referenceSheet(const QColor &background, const QColor &text)
         .arg(text.blue());
 }
 
-enum class State { Plain, Pressed, Off, Focused, FocusedPressed, Default };
+enum class State { Plain, Pressed, Off, Focused, FocusedPressed, KeyboardFocus, KeyboardFocusPressed, Default };
 
 // The window behind both buttons, in a colour neither of them has.
 struct Stage
@@ -55,12 +59,16 @@ struct Stage
 
     void enter(QPushButton &button, State state)
     {
-        button.setDown(state == State::Pressed || state == State::FocusedPressed);
+        button.setDown(
+            state == State::Pressed || state == State::FocusedPressed || state == State::KeyboardFocusPressed);
         button.setEnabled(state != State::Off);
         button.setDefault(state == State::Default);
-        if (state == State::Focused || state == State::FocusedPressed) {
+        const bool byKeyboard = state == State::KeyboardFocus || state == State::KeyboardFocusPressed;
+        if (byKeyboard || state == State::Focused || state == State::FocusedPressed) {
             QApplication::setActiveWindow(&window);
-            button.setFocus();
+            // A focus that came with the tab key is the one styles frame.
+            window.setAttribute(Qt::WA_KeyboardFocusChange, byKeyboard);
+            button.setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
             QCoreApplication::processEvents();
             QVERIFY(button.hasFocus());
         }
@@ -87,6 +95,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QFont>("font");
         QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("style");
 
         QFont monospace(QStringLiteral("DejaVu Sans Mono"));
         monospace.setStyleHint(QFont::Monospace);
@@ -107,13 +116,20 @@ private Q_SLOTS:
         {
             const char *name;
             State state;
-        } states[] = {{"plain", State::Plain}, {"pressed", State::Pressed}, {"off", State::Off},
-            {"focused", State::Focused}, {"focused and pressed", State::FocusedPressed}, {"default", State::Default}};
-        for (const auto &colour : colours) {
-            for (const auto &shape : shapes) {
-                for (const auto &state : states) {
-                    QTest::addRow("%s, %s, %s", colour.name, shape.name, state.name)
-                        << colour.background << colour.text << shape.size << shape.font << state.state;
+        } states[]
+            = {{"plain", State::Plain}, {"pressed", State::Pressed}, {"off", State::Off}, {"focused", State::Focused},
+                {"focused and pressed", State::FocusedPressed}, {"keyboard focus", State::KeyboardFocus},
+                {"keyboard focus and pressed", State::KeyboardFocusPressed}, {"default", State::Default}};
+        // Fusion, Qt's own style, is the one Arvelo shows where the desktop
+        // names none; Windows engraves the caption of a button that is off.
+        for (const char *style : {"Fusion", "Windows"}) {
+            for (const auto &colour : colours) {
+                for (const auto &shape : shapes) {
+                    for (const auto &state : states) {
+                        QTest::addRow("%s, %s, %s, %s", style, colour.name, shape.name, state.name)
+                            << colour.background << colour.text << shape.size << shape.font << state.state
+                            << QString::fromLatin1(style);
+                    }
                 }
             }
         }
@@ -126,11 +142,16 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(QFont, font);
         QFETCH(State, state);
+        QFETCH(QString, style);
 
+        const std::unique_ptr<QStyle> desktopStyle(QStyleFactory::create(style));
+        QVERIFY(desktopStyle);
         Stage stage;
         auto *reference = new QPushButton(&stage.window);
+        reference->setStyle(desktopStyle.get());
         reference->setStyleSheet(referenceSheet(background, text));
         auto *button = new ColouredPushButton(&stage.window);
+        button->setStyle(desktopStyle.get());
         button->setColours(background, text);
         stage.prepare(*reference, size, font);
         stage.prepare(*button, size, font);
@@ -144,8 +165,8 @@ private Q_SLOTS:
         const QImage shown = stage.picture(*button);
 
         // The Calculate button's states, for a reviewer to look at.
-        if (QByteArray(QTest::currentDataTag()).startsWith("orange, calculate")) {
-            QString state = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 2).trimmed();
+        if (QByteArray(QTest::currentDataTag()).startsWith("Fusion, orange, calculate")) {
+            QString state = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 3).trimmed();
             const QString name
                 = QStringLiteral("colouredpushbutton-%1.png").arg(state.replace(QLatin1Char(' '), QLatin1Char('-')));
             const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
