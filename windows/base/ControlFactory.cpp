@@ -61,8 +61,9 @@ QPixmap pictureOf(ControlDesign::Picture picture)
     return QPixmap();
 }
 
-// Every font is given in full, so that none comes from the parent: a bold
-// group box would otherwise make all it holds bold.
+// The design's font in full, weight, slant and underline included: where
+// it is set, nothing of it comes from the parent, so a bold group box does
+// not make all it holds bold.
 QFont fontOf(const ControlDesign::Font &design)
 {
     QFont font = QApplication::font();
