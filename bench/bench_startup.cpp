@@ -25,6 +25,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,6 +180,15 @@ std::vector<std::string> probeEnvironment(const PrivateHome &home, const std::st
     return variables;
 }
 
+// What a probe wrote on its standard error, its first few lines.
+std::string readNotes(int notes)
+{
+    std::string said(2048, '\0');
+    const ssize_t count = pread(notes, said.data(), said.size(), 0);
+    said.resize(count > 0 ? std::size_t(count) : 0);
+    return said;
+}
+
 // Starts the probe, reads the clock it writes at its first idle moment and
 // waits for its end. Throws when it fails or writes no time.
 Run runProbe(const char *program, const PrivateHome &home, const std::string &display)
@@ -197,9 +207,18 @@ Run runProbe(const char *program, const PrivateHome &home, const std::string &di
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    // Qt's notes (the offscreen platform has a few) stay out of the table.
-    const std::string log = home.path("probe.log");
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // Qt's notes (the offscreen platform has a few) stay out of the table,
+    // and off the disk: a file written between the timed starts would have
+    // the disk's own work (its journal, its write-back) run into the next
+    // one. They are shown when the probe fails.
+    const int notes = memfd_create("probe-notes", MFD_CLOEXEC);
+    if (notes < 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[0]);
+        close(output[1]);
+        throw std::runtime_error(std::strerror(errno));
+    }
+    posix_spawn_file_actions_adddup2(&actions, notes, STDERR_FILENO);
 
     const qint64 started = monotonicNanoseconds();
     pid_t child = 0;
@@ -208,6 +227,7 @@ Run runProbe(const char *program, const PrivateHome &home, const std::string &di
     close(output[1]);
     if (spawned != 0) {
         close(output[0]);
+        close(notes);
         throw std::runtime_error(std::string("cannot start ") + program + ": " + std::strerror(spawned));
     }
 
@@ -224,11 +244,13 @@ Run runProbe(const char *program, const PrivateHome &home, const std::string &di
 
     rusage usage{};
     const int status = waitFor(child, &usage);
+    const std::string said = readNotes(notes);
+    close(notes);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(std::string(program) + " failed; see " + log);
+        throw std::runtime_error(std::string(program) + " failed: " + said);
     const long long idle = std::atoll(written.c_str());
     if (idle <= started)
-        throw std::runtime_error(std::string(program) + " wrote no time");
+        throw std::runtime_error(std::string(program) + " wrote no time: " + said);
 
     Run run;
     run.seconds = double(idle - started) / 1e9;
