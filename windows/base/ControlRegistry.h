@@ -41,7 +41,7 @@ public:
     }
 
     // Registered controls, destroyed ones included, in registration order.
-    qsizetype count() const { return m_entries.size(); }
+    qsizetype count() const { return m_controls.size(); }
     // Null for a destroyed control; OutOfBoundsException outside 0 to
     // count() - 1.
     QObject *at(qsizetype position) const;
@@ -50,15 +50,9 @@ public:
     static QString describe(const QString &name, qint64 index);
 
 private:
-    struct Entry
-    {
-        QString name;
-        qint64 index;
-        QPointer<QObject> control;
-    };
-
-    QList<Entry> m_entries;
-    // Where each name and index stands in m_entries: a window looks its
-    // controls up by name many times while it opens.
+    // The controls in registration order, and where each name and index
+    // stands among them: a window looks its controls up by name many times
+    // while it opens.
+    QList<QPointer<QObject>> m_controls;
     QHash<QPair<QString, qint64>, qsizetype> m_places;
 };

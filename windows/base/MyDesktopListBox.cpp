@@ -200,6 +200,8 @@ void MyDesktopListBox::removeRow(qint64 row)
 
 qint64 MyDesktopListBox::addedPosition(qint64 row) const
 {
+    if (row == -1)
+        return -1;
     checkRow(row);
     const auto *added = dynamic_cast<const Row *>(topLevelItem(int(row)));
     return added ? added->addedAt : row;

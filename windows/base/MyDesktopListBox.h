@@ -57,8 +57,8 @@ public:
     void removeRow(qint64 row);
 
     // Where a row stands in the order the rows were added (the order of the
-    // file they came from), whatever sorting did since; and back. A place
-    // no row holds gives -1.
+    // file they came from), whatever sorting did since; and back. No row
+    // (-1) has no place, and a place no row holds gives -1.
     qint64 addedPosition(qint64 row) const;
     qint64 rowAddedAt(qint64 position) const;
 

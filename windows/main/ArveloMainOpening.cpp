@@ -245,7 +245,7 @@ void ArveloMain::SetInputAsAllPrefs()
     // The material's place in the file, which is where the list shows it
     // when it is filled again, whatever order the user sorted it into.
     MyDesktopListBox *list = lstMat();
-    settings.SelectedMaterial = list->selectedRow() > -1 ? list->addedPosition(list->selectedRow()) : -1;
+    settings.SelectedMaterial = list->addedPosition(list->selectedRow());
     for (const Input input : kStoringOrder)
         settings.*HingeInputTable::entry(input).setting = inputField(input)->text();
 }

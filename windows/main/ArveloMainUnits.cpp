@@ -131,7 +131,7 @@ bool ArveloMain::SwitchUnitSystem(QAction *chosen, QAction *other, const QString
         // back in the file's order: a sorted list's row is found by its
         // place in the file, not by where the sort had put it.
         MyDesktopListBox *list = lstMat();
-        const qint64 selected = list->selectedRow() > -1 ? list->addedPosition(list->selectedRow()) : -1;
+        const qint64 selected = list->addedPosition(list->selectedRow());
         FillMatlist(list);
         // A refill that failed (and was reported) may have left the row out.
         if (const qint64 row = list->rowAddedAt(selected); row > -1)

@@ -178,6 +178,7 @@ private Q_SLOTS:
         QCOMPARE(shown.list.cellText(shown.list.rowAddedAt(2), 0), QStringLiteral("c"));
         QCOMPARE(shown.list.rowAddedAt(3), qint64(-1));
         QCOMPARE(shown.list.rowAddedAt(-1), qint64(-1));
+        QCOMPARE(shown.list.addedPosition(-1), qint64(-1));
         QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, shown.list.addedPosition(3));
 
         shown.list.removeAllRows();
