@@ -21,7 +21,8 @@ namespace {
 // Qt's own file dialog. Left to itself it asks whether to replace a file,
 // or says that a file is not there, in message boxes of its own; here those
 // run through Dialogs::exec like every other dialog. A name saved without
-// the extension of any offered type gets that of the chosen type.
+// the extension of any offered type gets that of the chosen type, however
+// the dialog is accepted (button or Enter in the name field).
 class FileDialog : public QFileDialog
 {
 public:
@@ -45,6 +46,11 @@ public:
             file.setFile(withTypeExtension(file.filePath()));
             if (file.exists() && !confirmReplace(file))
                 return;
+            // Qt leaves the name field as typed while it has the focus (Enter
+            // pressed in it) and then accepts that text: without the focus
+            // it takes the name asked about.
+            if (QWidget *focused = focusWidget())
+                focused->clearFocus();
             selectFile(file.filePath());
         } else if (!file.exists()) {
             tellNotFound(file);

@@ -65,6 +65,32 @@ ScriptedDialogs::Answer typeAndAccept(const QString &path, const QString &filter
     };
 }
 
+// An answer that shows the dialog in a folder, types a name into its name
+// field and presses Enter there, as the user would; a dialog that stays
+// open is closed.
+ScriptedDialogs::Answer typeAndPressEnter(const QString &folder, const QString &name)
+{
+    return [folder, name](QDialog &dialog) {
+        auto &fileDialog = static_cast<QFileDialog &>(dialog);
+        fileDialog.setDirectory(folder);
+        fileDialog.show();
+        fileDialog.activateWindow();
+        auto *field = fileDialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!QTest::qWaitForWindowActive(&fileDialog) || !field) {
+            QTest::qFail("The file dialog was not shown with its name field", __FILE__, __LINE__);
+            fileDialog.reject();
+            return fileDialog.result();
+        }
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+        if (fileDialog.isVisible())
+            fileDialog.reject();
+        return fileDialog.result();
+    };
+}
+
 const QString kJsonFilter = QStringLiteral("application/json (*.json)");
 const QString kWordFilter = QStringLiteral("application/msword (*.doc)");
 const QString kOdtFilter = QStringLiteral("application/odt (*.odt)");
@@ -255,6 +281,59 @@ private Q_SLOTS:
         QVERIFY(chosen);
         QCOMPARE(chosen->path, pathOf(saved));
         QCOMPARE(dialogs.shown().size(), 1);
+    }
+
+    // Enter in the name field, where the focus stays while the user types,
+    // accepts the name asked about: with the chosen type's extension, and
+    // never a file of the bare name.
+    void enterInNameField_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("saved");
+        const QString json = QStringLiteral("json");
+        const QString rtf = QStringLiteral("rtf");
+        const QString h1 = QStringLiteral("h1");
+        const QStringList none;
+        QTest::newRow("hinge") << json << h1 << none << QString() << QStringLiteral("h1.json");
+        QTest::newRow("hinge, bare name there") << json << h1 << QStringList{h1} << QString()
+                                                << QStringLiteral("h1.json");
+        QTest::newRow("hinge, replaced") << json << h1 << QStringList{h1, QStringLiteral("h1.json")}
+                                         << QStringLiteral("Yes") << QStringLiteral("h1.json");
+        QTest::newRow("hinge, kept") << json << h1 << QStringList{h1, QStringLiteral("h1.json")}
+                                     << QStringLiteral("No") << QString();
+        QTest::newRow("document, bare name there") << rtf << h1 << QStringList{h1} << QString()
+                                                   << QStringLiteral("h1.doc");
+        QTest::newRow("document, offered type typed") << rtf << QStringLiteral("h1.rtf") << QStringList{h1}
+                                                      << QString() << QStringLiteral("h1.rtf");
+    }
+
+    void enterInNameField()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, existing);
+        QFETCH(QString, answer);
+        QFETCH(QString, saved);
+        for (const QString &name : existing) {
+            QFile file(pathOf(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        ScriptedDialogs dialogs;
+        dialogs.answer(typeAndPressEnter(m_folder.path(), typed));
+        if (!answer.isEmpty())
+            dialogs.click(answer);
+        RWfiles files;
+
+        const std::optional<RWfiles::FileReference> chosen = files.SaveDialog(kind, QString());
+
+        QCOMPARE(chosen ? chosen->path : QString(), saved.isEmpty() ? QString() : pathOf(saved));
+        // The only question is about the file that would be written.
+        QCOMPARE(dialogs.shown().size(), answer.isEmpty() ? 1 : 2);
+        if (!answer.isEmpty())
+            QVERIFY(dialogs.shown().at(1).text.startsWith(QStringLiteral("h1.json ")));
     }
 
     void replacingAFileIsConfirmed_data()
