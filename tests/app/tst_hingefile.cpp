@@ -1,5 +1,6 @@
 #include "app/HingeFile.h"
 #include "platform/Exceptions.h"
+#include "platform/NumberParse.h"
 
 #include <QtTest>
 
@@ -79,11 +80,27 @@ private slots:
         QCOMPARE(textsOf(read(json, metric)), texts);
     }
 
+    // The fields get the numbers as the user would type them in the
+    // locale, and read them back as the file's values.
+    void inTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("d1");
+        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << "7.5";
+        QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << "7,5";
+        QTest::newRow("Arabic decimal separator, Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                                                         << QStringLiteral("7\u066B5");
+        QTest::newRow("Arabic decimal separator, Iran") << QLocale(QLocale::Persian, QLocale::Iran)
+                                                        << QStringLiteral("7\u066B5");
+    }
+
     void inTheLocale()
     {
-        const HingeFile::Inputs inputs =
-            read(R"({"Metric": false, "D1": 7.5, "D2": 275})", false, 5, QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(textsOf(inputs), (Texts{{"D1", "7,5"}, {"D2", "275"}}));
+        QFETCH(QLocale, locale);
+        QFETCH(QString, d1);
+        const HingeFile::Inputs inputs = read(R"({"Metric": false, "D1": 7.5, "D2": 275})", false, 5, locale);
+        QCOMPARE(textsOf(inputs), (Texts{{"D1", d1}, {"D2", "275"}}));
+        QCOMPARE(NumberParse::parseLocaleNumber(d1, locale), 7.5);
     }
 
     void materialRow_data()

@@ -318,6 +318,8 @@ private Q_SLOTS:
         QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany);
         QTest::newRow("comma, blank groups") << QLocale(QLocale::French, QLocale::France);
+        QTest::newRow("Arabic decimal separator, Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("Arabic decimal separator, Iran") << QLocale(QLocale::Persian, QLocale::Iran);
     }
 
     void everyKeyRoundTrips()

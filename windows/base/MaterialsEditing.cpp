@@ -15,8 +15,13 @@ bool isValue(const QString &text, const QLocale &locale)
     return NumberParse::tryParseLocaleNumber(text, value, locale) && value >= 0;
 }
 
-QString cellForFile(QString cell)
+// The cells hold the values as the locale writes them; the file holds them
+// with a point whatever the locale, or the next start under another locale
+// reads them as no number.
+QString cellForFile(QString cell, bool isValue, const QLocale &locale)
 {
+    if (isValue)
+        cell.replace(locale.decimalPoint(), QStringLiteral("."));
     cell.replace(QLatin1Char(','), QLatin1Char('.'));
     for (const QChar breaking : {QLatin1Char('\t'), QLatin1Char('\r'), QLatin1Char('\n')})
         cell.replace(breaking, QLatin1Char(' '));
@@ -70,13 +75,13 @@ Edit change(const Rows &rows, const QStringList &fields, std::optional<qsizetype
     return added;
 }
 
-QString fileText(const QString &header, const Rows &rows)
+QString fileText(const QString &header, const Rows &rows, const QLocale &locale)
 {
     QStringList lines;
     for (const QStringList &row : rows) {
         QStringList cells;
-        for (const QString &cell : row)
-            cells.append(cellForFile(cell));
+        for (qsizetype cell = 0; cell < row.size(); ++cell)
+            cells.append(cellForFile(row.at(cell), MaterialsList::isValueColumn(cell), locale));
         lines.append(cells.join(QLatin1Char(',')));
     }
     const QString lineEnd = MaterialsList::lineEnd();

@@ -51,9 +51,10 @@ Edit change(const Rows &rows, const QStringList &fields, std::optional<qsizetype
 
 // "MatList.csv": the header, CR LF, then one line per row in order, cells
 // joined by ","; lines joined by CR LF without one after the last; no rows
-// give the header and one CR LF. A comma inside a cell becomes a point (a
-// decimal comma, or one in a name from a hand edit), a TAB, CR or LF a
-// blank, so that no cell breaks a line or a column.
-QString fileText(const QString &header, const Rows &rows);
+// give the header and one CR LF. The locale's decimal separator in a value
+// cell (the third to the sixth) becomes a point, as does a comma inside any
+// cell (a decimal comma, or one in a name from a hand edit); a TAB, CR or LF
+// becomes a blank, so that no cell breaks a line or a column.
+QString fileText(const QString &header, const Rows &rows, const QLocale &locale = QLocale());
 
 } // namespace MaterialsEditing

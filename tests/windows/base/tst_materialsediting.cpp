@@ -109,22 +109,30 @@ private Q_SLOTS:
     void fileText_data()
     {
         QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("no rows") << Rows{} << QByteArray("H,h\r\n");
+        QTest::newRow("no rows") << Rows{} << kEnglish << QByteArray("H,h\r\n");
         QTest::newRow("rows in their order")
-            << kRows
+            << kRows << kEnglish
             << QByteArray("H,h\r\nSteel,S235,210,235,30458,34084\r\nAluminium,AlMg3,70.3,80,10196,11603");
         QTest::newRow("decimal comma becomes a point")
-            << Rows{{"Al", "x", "70,3", "80", "10196", "11603"}} << QByteArray("H,h\r\nAl,x,70.3,80,10196,11603");
+            << Rows{{"Al", "x", "70,3", "80", "10196", "11603"}} << kGerman
+            << QByteArray("H,h\r\nAl,x,70.3,80,10196,11603");
+        const QString arabicPoint(QChar(0x066B));
+        QTest::newRow("Arabic decimal separator in the values becomes a point, in a name it stays")
+            << Rows{{"Al" + arabicPoint + "1", "x", "70" + arabicPoint + "3", "80", "10196", "1" + arabicPoint + "5"}}
+            << QLocale(QLocale::Arabic, QLocale::Egypt)
+            << ("H,h\r\nAl" + arabicPoint + "1,x,70.3,80,10196,1.5").toUtf8();
         QTest::newRow("tab, CR and LF become blanks")
-            << Rows{{"A\tB", "C\rD\nE", "1", "2", "3", "4"}} << QByteArray("H,h\r\nA B,C D E,1,2,3,4");
+            << Rows{{"A\tB", "C\rD\nE", "1", "2", "3", "4"}} << kEnglish << QByteArray("H,h\r\nA B,C D E,1,2,3,4");
     }
 
     void fileText()
     {
         QFETCH(Rows, rows);
+        QFETCH(QLocale, locale);
         QFETCH(QByteArray, expected);
-        QCOMPARE(MaterialsEditing::fileText(QStringLiteral("H,h"), rows).toUtf8(), expected);
+        QCOMPARE(MaterialsEditing::fileText(QStringLiteral("H,h"), rows, locale).toUtf8(), expected);
     }
 };
 

@@ -235,6 +235,40 @@ private Q_SLOTS:
         QVERIFY(!editor->isVisible());
     }
 
+    // Whatever the locale writes between a number's whole part and its
+    // decimals, the file gets a point: in the rows read from it and in the
+    // one typed in, and so the next start reads the same values under any
+    // other locale.
+    void applyWritesPointsInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("point") << "en_US";
+        QTest::newRow("comma") << "de_DE";
+        QTest::newRow("Arabic decimal separator, Egypt") << "ar_EG";
+        QTest::newRow("Arabic decimal separator, Iran") << "fa_IR";
+    }
+
+    void applyWritesPointsInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        const QString point = QLocale().decimalPoint();
+        const std::unique_ptr<EditMaterial> editor = openEditor(true);
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        QCOMPARE(listOf(*editor)->cellText(rowOf(listOf(*editor), QStringLiteral("Aluminium")), 2),
+                 QStringLiteral("70") + point + QStringLiteral("3"));
+        ScriptedDialogs dialogs;
+        dialogs.click(kOK).click(kOK).click(kOK);
+        type(*editor, {"Brass", "CuZn37", "110" + point + "5", "250" + point + "25", "16027", "36295"});
+        button(*editor, "cmdAdd")->click();
+        button(*editor, "cmdApply")->click();
+
+        QCOMPARE(matList(), kHeader.toUtf8()
+                                + "\r\nAluminium,AlMg3,70.3,80,10196,11603"
+                                  "\r\nBrass,CuZn37,110.5,250.25,16027,36295"
+                                  "\r\nSteel,S235,210,235,30458,34084");
+    }
+
     // Answered with the second button, Apply writes nothing and leaves the
     // editor as it was.
     void applyDeclined()
