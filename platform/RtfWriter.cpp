@@ -14,6 +14,14 @@ namespace {
 // reader of RTF ignores them.
 const QString kLineEnd = QStringLiteral("\r\n");
 
+// A UTF-16 unit by its number. RTF reads the number as a signed 16-bit
+// value; "?" is what a reader without Unicode shows instead.
+void appendNumbered(QString &out, char16_t unit)
+{
+    const int value = unit > 0x7FFF ? int(unit) - 0x10000 : int(unit);
+    out += QStringLiteral("\\u%1?").arg(value);
+}
+
 // One character of text (a UTF-16 unit) as RTF.
 void appendUnit(QString &out, char16_t unit)
 {
@@ -40,16 +48,26 @@ void appendUnit(QString &out, char16_t unit)
         out += QChar(unit);
         return;
     }
-    // RTF reads the number as a signed 16-bit value; "?" is what a reader
-    // without Unicode shows instead.
-    const int value = unit > 0x7FFF ? int(unit) - 0x10000 : int(unit);
-    out += QStringLiteral("\\u%1?").arg(value);
+    appendNumbered(out, unit);
 }
 
 void appendText(QString &out, const QString &text)
 {
     for (const QChar ch : text)
         appendUnit(out, ch.unicode());
+}
+
+// A name is plain text: a TAB or a line separator in it is a character of
+// the name, not the control word that a reader would show as a break in
+// the body.
+void appendName(QString &out, const QString &name)
+{
+    for (const QChar ch : name) {
+        if (ch == u'\t' || ch == QChar::LineSeparator)
+            appendNumbered(out, ch.unicode());
+        else
+            appendUnit(out, ch.unicode());
+    }
 }
 
 struct RunStyle
@@ -79,7 +97,7 @@ QString fontTable(const QStringList &families)
     for (qsizetype i = 0; i < families.size(); ++i) {
         table += QStringLiteral("{\\f%1 \\fnil ").arg(i);
         // A semicolon would end the name early.
-        appendText(table, QString(families.at(i)).remove(QLatin1Char(';')));
+        appendName(table, QString(families.at(i)).remove(QLatin1Char(';')));
         table += QStringLiteral(";}");
     }
     return table + QLatin1Char('}');

@@ -9,7 +9,8 @@ class QTextDocument;
 // black alone, and per run of like style its font, size (half points) and
 // whether it is bold; all text is black, whatever colours the text area
 // shows. Each block of the document is a paragraph ended by \par, except
-// the last; a line break inside a block is \line, a TAB \tab.
+// the last; a line break inside a block is \line, a TAB \tab. In a font's
+// family name, which is plain text, both are characters like any other.
 //
 // The output is pure ASCII: every other character is \uN? (N the UTF-16
 // unit as a signed 16-bit number, so that a character beyond the BMP is its

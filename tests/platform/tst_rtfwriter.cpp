@@ -126,6 +126,29 @@ private Q_SLOTS:
         QCOMPARE(read.text, QStringLiteral("body small"));
     }
 
+    // A family name is plain text: a TAB or a line separator in it stays in
+    // the font table's name and puts no break into the text a reader shows.
+    void fontNamesArePlainText_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("TAB") << QStringLiteral("Odd\tSans");
+        QTest::newRow("line separator") << QStringLiteral("Odd") + QChar(QChar::LineSeparator) + QStringLiteral("Sans");
+    }
+
+    void fontNamesArePlainText()
+    {
+        QFETCH(QString, family);
+        auto document = documentOf(QStringLiteral("body"));
+        document->setDefaultFont(QFont(family, 12));
+
+        const QString rtf = RtfWriter::fromDocument(*document);
+        const RtfReading read = RtfReading::read(rtf);
+        QCOMPARE(read.text, QStringLiteral("body"));
+        QCOMPARE(read.fonts, QStringList{family});
+        QVERIFY2(read.asciiOnly, qPrintable(rtf));
+        QVERIFY2(read.undelimitedWords.isEmpty(), qPrintable(read.undelimitedWords.join(u' ')));
+    }
+
     // Colours shown on the screen (dark mode, a pasted colour) never reach
     // the file: the text is black.
     void textIsBlack()

@@ -9,7 +9,8 @@
 // Reads back the small part of RTF that the program's writer uses, to check
 // what a word processor would find in a saved document: the text (a
 // paragraph end as "\n", \tab as TAB, \line as U+2028) and the runs of bold
-// text, font and colour tables skipped. Records what a strict reader would
+// text, font and colour tables skipped. A break met inside the font table
+// lands in the text, where a word processor shows it. Records what a strict reader would
 // stumble over: a control word not ended by a blank (or "?" after \uN),
 // unbalanced braces, a character outside ASCII.
 struct RtfReading
@@ -60,6 +61,12 @@ struct RtfReading
                 boldRun += ch;
             else if (!boldRun.isEmpty())
                 r.boldRuns.append(std::exchange(boldRun, QString()));
+        };
+        auto putBreak = [&](QChar ch) {
+            if (stack.last().destination == QLatin1String("fonttbl"))
+                r.text += ch;
+            else
+                put(ch);
         };
         auto endBold = [&] {
             if (!boldRun.isEmpty())
@@ -130,11 +137,11 @@ struct RtfReading
                 endBold();
             } else if (word == QLatin1String("par")) {
                 ++r.paragraphEnds;
-                put(QLatin1Char('\n'));
+                putBreak(QLatin1Char('\n'));
             } else if (word == QLatin1String("tab")) {
-                put(QLatin1Char('\t'));
+                putBreak(QLatin1Char('\t'));
             } else if (word == QLatin1String("line")) {
-                put(QChar::LineSeparator);
+                putBreak(QChar::LineSeparator);
             } else if (word == QLatin1String("fs") && stack.last().destination.isEmpty()) {
                 r.fontSizes.append(value);
             } else if (word == QLatin1String("cf") && stack.last().destination.isEmpty()) {
