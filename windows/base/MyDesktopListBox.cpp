@@ -161,6 +161,10 @@ qint64 MyDesktopListBox::rowCount() const
 void MyDesktopListBox::removeAllRows()
 {
     clear();
+    // The rows added next stand in the order they come: no sort to mark.
+    m_sortColumn = -1;
+    m_sortOrder = Qt::AscendingOrder;
+    header()->setSortIndicatorShown(false);
 }
 
 void MyDesktopListBox::addRow(const QStringList &cells)

@@ -63,7 +63,17 @@ void ArveloMain::LoadFlexure()
 void ArveloMain::SaveFlexure()
 {
     qint64 position = 0;
+    // Composing puts the input into the settings; only a hinge that reaches
+    // its file may stay there (and go into the settings file at closing).
+    std::optional<HeldInput> held;
+    bool written = false;
+    const auto keepUnwrittenOut = [&] {
+        if (held && !written)
+            held->restore(*AllPrefs);
+    };
     try {
+        if (AllPrefs)
+            held.emplace(*AllPrefs);
         const QString text = NewSettingsData(true);
         // Composing failed and has been reported: there is nothing to save.
         if (text.isEmpty())
@@ -73,6 +83,7 @@ void ArveloMain::SaveFlexure()
         const std::optional<::RWfiles::FileReference> file = files.SaveDialog(QStringLiteral("json"), Language);
         position = 20;
         if (!file) {
+            keepUnwrittenOut();
             position = 40;
             requireObject(MsgBox.get(), "SaveFlexure: message box")
                 ->ShowMsg(kNothingSaved(Language), QStringLiteral("NoteIcon"), QStringLiteral("OK"));
@@ -80,8 +91,10 @@ void ArveloMain::SaveFlexure()
         }
         position = 30;
         // A failed write is reported by the writer; success says nothing.
-        files.SaveFile(text, file);
+        written = files.SaveFile(text, file);
+        keepUnwrittenOut();
     } catch (...) {
+        keepUnwrittenOut();
         Globals::reportOrRethrow(QStringLiteral("ArveloMain.SaveFlexure"), position);
     }
 }

@@ -227,6 +227,51 @@ private Q_SLOTS:
         QCOMPARE(shown.column(2), (QStringList{"1100", "210", "70"}));
     }
 
+    // Rows put in again stand in the order they are added, so the header
+    // marks no sort, and the next click sorts as the first one does.
+    void refilledListShowsNoSort_data()
+    {
+        QTest::addColumn<int>("clicksBefore");
+        QTest::newRow("ascending") << 1;
+        QTest::newRow("descending") << 2;
+    }
+
+    void refilledListShowsNoSort()
+    {
+        QFETCH(int, clicksBefore);
+        const auto fill = [](MyDesktopListBox &list) {
+            list.removeAllRows();
+            list.addRow({"a", "", "210"});
+            list.addRow({"b", "", "70"});
+            list.addRow({"c", "", "1100"});
+        };
+        ShownList never;
+        fill(never.list);
+        ShownList shown;
+        compareNumbersInColumnTwo(shown.list);
+        fill(shown.list);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.list));
+        QHeaderView *header = shown.list.header();
+        const QPoint third(header->sectionViewportPosition(2) + 10, header->height() / 2);
+        for (int click = 0; click < clicksBefore; ++click)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, third);
+        QVERIFY(shown.column(2) != never.column(2));
+
+        fill(shown.list);
+        QCOMPARE(shown.column(2), (QStringList{"210", "70", "1100"}));
+        QVERIFY(!header->isSortIndicatorShown());
+        const QImage picture = header->grab().toImage();
+        const QString path = QDir(QCoreApplication::applicationDirPath())
+                                 .filePath(QStringLiteral("mydesktoplistbox-refilled-%1.png").arg(clicksBefore));
+        QVERIFY2(shown.list.grab().save(path), qPrintable(path));
+        QCOMPARE(picture, never.list.header()->grab().toImage());
+
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, third);
+        QCOMPARE(shown.column(2), (QStringList{"70", "210", "1100"}));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, third);
+        QCOMPARE(shown.column(2), (QStringList{"1100", "210", "70"}));
+    }
+
     void failedComparisonPassesAfterTheSort()
     {
         MyDesktopListBox list;

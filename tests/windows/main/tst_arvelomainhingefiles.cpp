@@ -210,6 +210,55 @@ private Q_SLOTS:
         QCOMPARE(OpenedMainWindow::bytesOf(pathOf(QStringLiteral("folder"))), QByteArray("x"));
     }
 
+    // A save that writes no file leaves the settings' input as it was: the
+    // settings file written at closing (saving at exit off) carries the
+    // input of the last hinge written, or that read at opening.
+    void unwrittenSaveKeepsTheStoredInput_data()
+    {
+        QTest::addColumn<bool>("savedBefore");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<double>("d1");
+        QTest::addColumn<int>("row");
+
+        QTest::newRow("cancelled") << false << true << 7.0 << -1;
+        QTest::newRow("failed write") << false << false << 7.0 << -1;
+        QTest::newRow("cancelled after a written save") << true << true << 8.5 << 0;
+        QTest::newRow("failed write after a written save") << true << false << 8.5 << 0;
+    }
+
+    void unwrittenSaveKeepsTheStoredInput()
+    {
+        QFETCH(bool, savedBefore);
+        QFETCH(bool, cancelled);
+        QFETCH(double, d1);
+        QFETCH(int, row);
+        {
+            auto w = openIn(true);
+            w->cmdLoadExample()->click();
+            if (savedBefore) {
+                w->txtD1()->setText(QStringLiteral("8.5"));
+                save(*w, pathOf(QStringLiteral("hinge.json")));
+            }
+            w->txtD1()->setText(QStringLiteral("9"));
+            w->lstMat()->setSelectedRow(2);
+            // A file stands where the folder should be.
+            OpenedMainWindow::putBytes(pathOf(QStringLiteral("folder")), QByteArray("x"));
+            for (int press = 0; press < 2; ++press) {
+                ScriptedDialogs dialogs;
+                if (cancelled)
+                    dialogs.reject().click(QStringLiteral("OK"));
+                else
+                    dialogs.chooseFile(pathOf(QStringLiteral("folder/hinge.json"))).click(kReportCancel);
+                w->FileSaveConfig()->trigger();
+                QCOMPARE(dialogs.shown().size(), 2);
+            }
+            w->close();
+        }
+        const QJsonObject settings = jsonOf(OpenedMainWindow::settingsPath());
+        QCOMPARE(settings.value(QStringLiteral("D1")), QJsonValue(d1));
+        QCOMPARE(settings.value(QStringLiteral("SelectedMaterial")), QJsonValue(row));
+    }
+
     // Cancelling the open dialog changes no field, not even a field whose
     // text the locale would write otherwise.
     void cancelledLoad()

@@ -15,6 +15,7 @@
 #include "windows/main/ArveloMain.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QtTest>
 
@@ -247,6 +248,7 @@ private Q_SLOTS:
         list->setSelectedRow(2);
 
         window->SettingsImperial()->trigger();
+        QVERIFY(!list->header()->isSortIndicatorShown());
         QCOMPARE(list->cellText(list->selectedRow(), 0), QStringLiteral("Delta"));
         QCOMPARE(window->txtEmod()->text(), QStringLiteral("29008"));
         QCOMPARE(window->txtMaxS()->text(), QStringLiteral("197252"));
