@@ -1,8 +1,9 @@
 // The windows in each language, with the translation files beside the
 // program in the build tree: every text fits its control at the designed
 // size, measured with the control's own font (DejaVu, from fonts-dejavu-core,
-// is what the offscreen platform finds), the access keys of each menu are
-// unique, and a picture of each window lands in the build folder.
+// is what the offscreen platform finds; support/CaptionFit), the access keys
+// of each menu are unique, and a picture of each window lands in the build
+// folder.
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
@@ -13,6 +14,7 @@
 #include "model/theHinge.h"
 #include "platform/Localised.h"
 #include "support/AppTestMain.h"
+#include "support/CaptionFit.h"
 #include "support/FakeMachine.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/base/ColouredPushButton.h"
@@ -22,18 +24,11 @@
 #include "windows/material_editor/EditMaterial.h"
 #include "windows/main/ArveloMain.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QDir>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,83 +57,6 @@ namespace {
 
 const QStringList kLanguages{QStringLiteral("en"), QStringLiteral("nl"), QStringLiteral("de"), QStringLiteral("fr"),
                              QStringLiteral("es")};
-
-QString nameOf(const QWidget *control)
-{
-    return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
-                                           : control->objectName();
-}
-
-QString misfit(const QWidget *control, const QString &text, QSize needed)
-{
-    return QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
-        .arg(nameOf(control), QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')))
-        .arg(needed.width())
-        .arg(needed.height())
-        .arg(control->width())
-        .arg(control->height());
-}
-
-// Only the width depends on the language: the height follows the number of
-// lines, which every translation keeps as the English has it.
-bool fits(QSize needed, QSize room)
-{
-    return needed.width() <= room.width();
-}
-
-// What a push button needs around its text, as the common style sizes it
-// (without the minimum width some styles add for looks).
-QSize buttonNeeds(const QPushButton *button)
-{
-    const QStyle *style = button->style();
-    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-                       + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    QString text = button->text();
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    const QFontMetrics metrics = button->fontMetrics();
-    return {metrics.horizontalAdvance(text) + margin, metrics.height()};
-}
-
-// Every caption, label, button text and list header of the window that does
-// not fit its control.
-QStringList misfits(const QWidget *window)
-{
-    QStringList found;
-    for (const QWidget *control : window->findChildren<QWidget *>()) {
-        if (const auto *label = qobject_cast<const QLabel *>(control)) {
-            if (!label->text().isEmpty() && !fits(label->sizeHint(), label->contentsRect().size()))
-                found.append(misfit(label, label->text(), label->sizeHint()));
-        } else if (const auto *button = qobject_cast<const QPushButton *>(control)) {
-            if (!fits(buttonNeeds(button), button->size()))
-                found.append(misfit(button, button->text(), buttonNeeds(button)));
-        } else if (qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control)) {
-            const auto *option = static_cast<const QAbstractButton *>(control);
-            if (!fits(option->sizeHint(), option->size()))
-                found.append(misfit(option, option->text(), option->sizeHint()));
-        } else if (const auto *group = qobject_cast<const QGroupBox *>(control)) {
-            // The frame's corner and a blank either side of the title.
-            const int margin = 2 * group->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, group);
-            const QSize needed(group->fontMetrics().horizontalAdvance(group->title()) + margin,
-                               group->fontMetrics().height());
-            if (!fits(needed, group->size()))
-                found.append(misfit(group, group->title(), needed));
-        } else if (const auto *header = qobject_cast<const QHeaderView *>(control)) {
-            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-            for (int section = 0; section < header->count(); ++section) {
-                const QString text = header->model()->headerData(section, header->orientation()).toString();
-                const int needed = header->fontMetrics().horizontalAdvance(text) + margin;
-                if (needed > header->sectionSize(section))
-                    found.append(QStringLiteral("%1 column %2 \"%3\" needs %4, has %5")
-                                     .arg(nameOf(header->parentWidget()))
-                                     .arg(section)
-                                     .arg(text)
-                                     .arg(needed)
-                                     .arg(header->sectionSize(section)));
-            }
-        }
-    }
-    return found;
-}
 
 // Items of one menu whose access keys clash.
 QStringList clashingAccessKeys(const QList<QAction *> &items)
@@ -238,7 +156,7 @@ private Q_SLOTS:
         if (code != QLatin1String("en"))
             QVERIFY(window->cmdCalculate()->text() != QLatin1String("Calculate"));
 
-        const QStringList wrong = misfits(window.get());
+        const QStringList wrong = CaptionFit::misfits(window.get());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 
         QMenuBar *bar = window->menuBar();
@@ -264,7 +182,7 @@ private Q_SLOTS:
 
         QPointer<RtfTextWindow> document = RtfTextWindow::instance([&main] { return main->Design4DocText(); });
         savePicture(document, QStringLiteral("rtftextwindow-%1.png").arg(code));
-        QStringList wrong = misfits(document);
+        QStringList wrong = CaptionFit::misfits(document);
         const QTextEdit *text = document->findChild<QTextEdit *>();
         const QString results = MyBaseWindow::kResults(code) + QLatin1Char(':');
         const int at = static_cast<int>(text->toPlainText().indexOf(results));
@@ -276,7 +194,7 @@ private Q_SLOTS:
 
         QPointer<QuickHelp> help = QuickHelp::instance();
         savePicture(help, QStringLiteral("quickhelp-%1.png").arg(code));
-        wrong += misfits(help);
+        wrong += CaptionFit::misfits(help);
         QCOMPARE(help->windowTitle(), MyBaseWindow::kQuickHelp(code));
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -295,7 +213,7 @@ private Q_SLOTS:
         App::instance()->setMenuBar(&bar);
         FirstTimeWindow *window = FirstTimeWindow::instance();
         savePicture(window, QStringLiteral("firsttimewindow-%1.png").arg(code));
-        const QStringList wrong = misfits(window);
+        const QStringList wrong = CaptionFit::misfits(window);
         window->close();
         App::instance()->setMenuBar(nullptr);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
@@ -315,7 +233,7 @@ private Q_SLOTS:
         EditMaterial::Language = code;
         QPointer<EditMaterial> editor = EditMaterial::instance();
         savePicture(editor, QStringLiteral("editmaterial-%1.png").arg(code));
-        const QStringList wrong = misfits(editor);
+        const QStringList wrong = CaptionFit::misfits(editor);
         const QString title = editor->windowTitle();
         editor->close();
         QTest::qWait(0);
