@@ -16,6 +16,9 @@
 namespace {
 
 const QSize kSize(440, 560);
+// OK widens with the window: narrower than it opens, it would narrow below
+// its design width, down to nothing.
+const QSize kMinimum(440, 250);
 
 } // namespace
 
@@ -36,7 +39,7 @@ QuickHelp::~QuickHelp() = default;
 void QuickHelp::Layout()
 {
     SetBackgroundColor(this, QColor(160, 190, 240));
-    setResizableContent(kSize, QSize(250, 250), QSize(600, 1600));
+    setResizableContent(kSize, kMinimum, QSize(600, 1600));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     m_anchors = new AnchoredControls(content(), kSize);
 }

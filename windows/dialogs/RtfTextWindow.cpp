@@ -19,6 +19,9 @@
 namespace {
 
 const QSize kSize(600, 558);
+// Both buttons keep a margin to either side and the text above them shows
+// several lines.
+const QSize kMinimum(300, 200);
 
 } // namespace
 
@@ -44,7 +47,7 @@ RtfTextWindow::~RtfTextWindow() = default;
 void RtfTextWindow::Layout()
 {
     SetBackgroundColor(this, QColor(160, 190, 240));
-    setResizableContent(kSize, QSize(64, 64), QSize(32000, 32000));
+    setResizableContent(kSize, kMinimum, QSize(32000, 32000));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowTitle(QStringLiteral("Save to disk"));
     m_anchors = new AnchoredControls(content(), kSize);
@@ -59,7 +62,9 @@ void RtfTextWindow::CreateControls0()
 {
     QTextEdit *area = DocumentArea::create(content(), QStringLiteral("txaRtf"), true);
     area->setGeometry(0, 0, 600, 509);
-    m_anchors->add(area, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    // It follows the bottom edge too, so that the buttons below it, which
+    // follow that edge, never come over the text.
+    m_anchors->add(area, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), content());
     cancel->setObjectName(QStringLiteral("cmdCancel"));

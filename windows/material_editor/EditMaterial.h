@@ -34,7 +34,7 @@ class QPushButton;
 //
 // The unit mode is taken once, as the editor opens: in metric mode the
 // metric value fields drive the imperial ones, in imperial mode the other
-// way round. The window is resizable, down to 740 x 370; its controls keep
+// way round. Only its width can change (740 and up); its controls keep
 // to the edges their anchors say. Enter and Escape press Cancel.
 //
 // Every handler runs inside Globals::guard, reported as

@@ -15,9 +15,12 @@ struct WindowDesign
     int width = 766; // content area
     int height = 376;
     int minWidth = 740;
-    int minHeight = 370;
+    // The height stays: the imperial group follows the bottom edge while
+    // Apply and Cancel beside it stay, so a taller window would bring the
+    // group over them.
+    int minHeight = 376;
     int maxWidth = 32000;
-    int maxHeight = 32000;
+    int maxHeight = 376;
     bool minimiseButton = false;
     bool maximiseButton = false;
     ControlDesign::Rgb background{160, 190, 240};

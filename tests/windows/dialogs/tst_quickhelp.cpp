@@ -150,7 +150,7 @@ private Q_SLOTS:
         closeQuickHelp(help);
     }
 
-    // Resizable between 250 x 250 and 600 x 1600: the text grows with the
+    // Resizable between 440 x 250 and 600 x 1600: the text grows with the
     // window, OK widens and stays at the bottom.
     void resizing()
     {
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QuickHelp *help = QuickHelp::instance();
         help->show();
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        QCOMPARE(help->minimumSize(), QSize(250, 250));
+        QCOMPARE(help->minimumSize(), QSize(440, 250));
         QCOMPARE(help->maximumSize(), QSize(600, 1600));
 
         help->resize(600, 800);

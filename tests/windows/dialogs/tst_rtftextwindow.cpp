@@ -271,8 +271,8 @@ private Q_SLOTS:
         QVERIFY(!read.colours.contains(0));
     }
 
-    // Larger, the text area widens but keeps its height; the buttons follow
-    // the bottom-right corner.
+    // Larger, the text area grows with the window down to the buttons, which
+    // follow the bottom-right corner.
     void resizing()
     {
         RtfTextWindow *window = open();
@@ -280,7 +280,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->resize(800, 700);
         QTRY_COMPARE(window->Height(), 700);
-        QCOMPARE(areaOf(window)->geometry(), QRect(0, 0, 800, 509));
+        QCOMPARE(areaOf(window)->geometry(), QRect(0, 0, 800, 651));
         QCOMPARE(buttonOf(window, "cmdCancel")->geometry(), QRect(680, 664, 100, 26));
         QCOMPARE(buttonOf(window, "cmdSave")->geometry(), QRect(558, 664, 100, 26));
     }

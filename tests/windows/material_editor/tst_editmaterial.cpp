@@ -162,9 +162,9 @@ private Q_SLOTS:
         QVERIFY(!Access::isMetric(*opened(false)));
     }
 
-    // Widening moves or stretches what is kept to the right, heightening
-    // moves only the imperial group; the window is never smaller than
-    // 740 x 370.
+    // Widening moves or stretches what is kept to the right; the height
+    // stays whatever is asked, so nothing moves down; the window is never
+    // narrower than 740.
     void anchors_data()
     {
         QTest::addColumn<int>("dx");
@@ -188,13 +188,12 @@ private Q_SLOTS:
         }
         editor->resize(editor->size() + QSize(dx, dy));
         QTRY_COMPARE(editor->Width(), 766 + dx);
-        QCOMPARE(editor->Height(), 376 + dy);
+        QCOMPARE(editor->Height(), 376);
 
         const QSet<QString> grows{"grpMaterial", "lstMat", "cmdAdd", "cmdChange", "cmdRemove", "cmdClearList",
                                   "cmdDefaultList"};
         const QSet<QString> right{"cmdCancel", "cmdApply", "lblCode", "txtCode", "grpImp", "lblPsi", "txtMaxSImp",
                                   "lblKsi", "txtEmodImp", "lblMaxS1", "lblEmod1"};
-        const QSet<QString> down{"grpImp", "lblPsi", "txtMaxSImp", "lblKsi", "txtEmodImp", "lblMaxS1", "lblEmod1"};
         QCOMPARE(before.size(), 28);
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             QString name = it.key()->objectName();
@@ -205,14 +204,12 @@ private Q_SLOTS:
                 expected.setWidth(expected.width() + dx);
             if (right.contains(name))
                 expected.translate(dx, 0);
-            if (down.contains(name))
-                expected.translate(0, dy);
             QCOMPARE(inWindow(*editor, it.key()), expected);
         }
 
         editor->resize(100, 100);
         QTRY_COMPARE(editor->Width(), 740);
-        QCOMPARE(editor->Height(), 370);
+        QCOMPARE(editor->Height(), 376);
     }
 
     void tabOrder()
