@@ -1,6 +1,7 @@
 #include "app/MySettings.h"
 
 #include "app/HingeInputTable.h"
+#include "app/PortableWrites.h"
 #include "app/RWfiles.h"
 #include "platform/ErrorHook.h"
 #include "platform/Exceptions.h"
@@ -113,6 +114,7 @@ void MySettings::Initialize()
 QString MySettings::IniFileLocation()
 {
     qint64 position = 0;
+    PortableWrites::setFolder(QString());
     try {
         AppPath = Machine::current().executableFolder();
         QString portable = AppPath;
@@ -127,6 +129,7 @@ QString MySettings::IniFileLocation()
         // Without an executable folder "/Data/" would be the root's.
         if (!AppPath.isEmpty() && marker.exists()) {
             position = 30;
+            PortableWrites::setFolder(portable);
             return portable;
         }
         position = 40;

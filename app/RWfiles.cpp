@@ -1,5 +1,6 @@
 #include "app/RWfiles.h"
 
+#include "app/PortableWrites.h"
 #include "app/TextFile.h"
 #include "platform/ErrorHook.h"
 #include "platform/Exceptions.h"
@@ -49,7 +50,10 @@ bool RWfiles::SaveFile(const QString &text, const QString &fileName)
     try {
         const QDir folder = settingsFolder();
         position = 10;
-        TextFile::Writer writer(folder.filePath(fileName));
+        const QString path = folder.filePath(fileName);
+        if (!PortableWrites::admit(path))
+            return false;
+        TextFile::Writer writer(path);
         position = 30;
         writer.writeAll(text);
         return true;

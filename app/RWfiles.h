@@ -67,7 +67,9 @@ public:
 
     // Writes exactly the text into the file of that name in the settings
     // folder, all or nothing: a failed write leaves the old file whole.
-    // True when written. Positions: 0 the folder; 10 creating; 30 writing.
+    // In portable mode a file that leads out of the folder through a link is
+    // not written (PortableWrites tells the user). True when written.
+    // Positions: 0 the folder; 10 creating; 30 writing.
     bool SaveFile(const QString &text, const QString &fileName);
 
     // Writes exactly the text into the chosen file, all or nothing. Without a

@@ -1,6 +1,7 @@
 #include "app/SettingsFile.h"
 
 #include "app/MySettings.h"
+#include "app/PortableWrites.h"
 #include "app/RWfiles.h"
 #include "app/TextFile.h"
 
@@ -16,8 +17,16 @@ bool save(RWfiles &files, const QString &text)
     if (!RWfiles::sFilePath.isEmpty()) {
         const QDir folder(RWfiles::sFilePath);
         const QString path = folder.filePath(MySettings::kFileName);
-        if (QFile::exists(path) && !MySettings::IsSettingsText(TextFile::read(path)))
-            TextFile::copy(path, folder.filePath(kUnreadableName));
+        // A file that will not be replaced needs no copy.
+        if (!PortableWrites::admit(path))
+            return false;
+        if (QFile::exists(path) && !MySettings::IsSettingsText(TextFile::read(path))) {
+            // Replacing a file that could not be kept aside would lose it.
+            const QString aside = folder.filePath(kUnreadableName);
+            if (!PortableWrites::admit(aside))
+                return false;
+            TextFile::copy(path, aside);
+        }
     }
     return files.SaveFile(text, MySettings::kFileName);
 }
