@@ -41,7 +41,7 @@ const std::array<QLocale, 3> &locales()
 
 // The file's value as a number: a JSON number, or a text that is one
 // point-decimal number (blanks around it, a plus before it), as from_chars
-// reads it; finite only.
+// reads it; finite and not below zero only, as a field can be typed into.
 std::optional<double> fileNumber(const QJsonValue &value)
 {
     double number = 0;
@@ -63,7 +63,7 @@ std::optional<double> fileNumber(const QJsonValue &value)
     } else {
         return std::nullopt;
     }
-    return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+    return std::isfinite(number) && number >= 0 ? std::optional<double>(number) : std::nullopt;
 }
 
 } // namespace
