@@ -41,7 +41,7 @@ const std::array<QLocale, 3> &locales()
 
 // The file's value as a number: a JSON number, or a text that is one
 // point-decimal number (blanks around it, a plus before it), as from_chars
-// reads it; finite and not below zero only, as a field can be typed into.
+// reads it; finite only.
 std::optional<double> fileNumber(const QJsonValue &value)
 {
     double number = 0;
@@ -63,7 +63,7 @@ std::optional<double> fileNumber(const QJsonValue &value)
     } else {
         return std::nullopt;
     }
-    return std::isfinite(number) && number >= 0 ? std::optional<double>(number) : std::nullopt;
+    return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
 }
 
 } // namespace
@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         const std::optional<QString> &shown = inputs.text(entry.input);
         const std::optional<double> given = fileNumber(file.value(entry.settingsKey));
         const QString detail = QString(entry.settingsKey) + QStringLiteral(" in ") + text;
-        if (!given) {
+        // A number below zero no field could hold by typing: missing too.
+        if (!given || *given < 0) {
             FUZZ_CHECK(!shown, detail);
             continue;
         }
