@@ -1,5 +1,6 @@
 #include "app/HingeFile.h"
 
+#include "model/NumberKeyFilter.h"
 #include "model/UnitFactors.h"
 #include "platform/Exceptions.h"
 #include "platform/NumberFormat.h"
@@ -77,6 +78,8 @@ Inputs inputs(const QJsonDocument &document, bool metric, qint64 materialRows, c
     Inputs inputs;
     for (const HingeInputTable::Entry &input : HingeInputTable::all()) {
         std::optional<double> value = numberOf(file.value(input.settingsKey));
+        if (value && !NumberKeyFilter::isTypeableNumber(*value))
+            value.reset();
         if (value && convert) {
             value = roundedToSignificantDigits(*value * siPerUnit(input.unit, !metric) / siPerUnit(input.unit, metric));
             // Beyond the range of numbers in the other unit.

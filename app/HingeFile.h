@@ -13,8 +13,9 @@
 // back only the eight input values and the material row.
 //
 // A value is taken when it is a JSON number or a text that is one number
-// with a decimal point ("7.5"); any other value counts as missing, and a
-// missing value leaves its field as it is. The numbers are in the display
+// with a decimal point ("7.5"), and one a field could hold by typing (none
+// below zero); any other value counts as missing, and a missing value
+// leaves its field as it is. The numbers are in the display
 // units of the system the file names with its Boolean "Metric"; when that
 // is not the system now set they are converted (1 mil = 0.0254 mm, and the
 // modulus and stress alike) and rounded to six significant digits. A file

@@ -3,6 +3,7 @@
 #include "app/HingeInputTable.h"
 #include "app/PortableWrites.h"
 #include "app/RWfiles.h"
+#include "model/NumberKeyFilter.h"
 #include "platform/ErrorHook.h"
 #include "platform/Exceptions.h"
 #include "platform/Machine.h"
@@ -61,13 +62,16 @@ QJsonObject parseSettings(const QString &text)
 // An input value as the property holds it: the shortest plain decimal text
 // (a point, no exponent) that gives the same number, which UpdateSettings
 // reads back unchanged. A hand edit may have quoted the number; a text that
-// is no number as a whole reads as missing.
+// is no number as a whole reads as missing, and so does a number that no
+// field could hold by typing.
 QString inputText(const QJsonValue &value)
 {
     double number = 0;
     if (value.isDouble())
         number = value.toDouble();
     else if (!value.isString() || !NumberParse::tryReadPointNumber(value.toString(), number))
+        return QStringLiteral("0");
+    if (!NumberKeyFilter::isTypeableNumber(number))
         return QStringLiteral("0");
     return QString::number(number, 'f', QLocale::FloatingPointShortest);
 }

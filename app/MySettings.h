@@ -31,10 +31,11 @@ public:
     // Chooses the settings folder (into RWfiles::sFilePath; a failure there
     // is reported and leaves it empty), reads the settings file into Data and
     // fills every property from it; a key that is missing, or not of its
-    // type, gives the property its missing value. A missing, empty or blank
-    // file is an empty object. A file that is not a JSON object raises
-    // JSONException with Data and the properties as they were. Nothing else
-    // is caught.
+    // type, gives the property its missing value, as does an input number
+    // that no field could hold by typing (one below zero). A missing, empty
+    // or blank file is an empty object. A file that is not a JSON object
+    // raises JSONException with Data and the properties as they were.
+    // Nothing else is caught.
     void Initialize();
     // Copies the properties into Data. An input text (D1 ... MaxStress) is
     // read with the current locale, without group separators, or else as a

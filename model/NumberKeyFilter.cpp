@@ -1,5 +1,7 @@
 #include "model/NumberKeyFilter.h"
 
+#include <cmath>
+
 namespace {
 
 const QString kPoint = QStringLiteral(".");
@@ -70,6 +72,11 @@ bool isInvalidKey(const QString &key, const QString &currentText, const QString 
     if (key.size() != 1 || !allowedKeys(decimalSep).contains(key))
         return true;
     return isSecondDecimalSeparator(key, currentText, decimalSep);
+}
+
+bool isTypeableNumber(double value)
+{
+    return std::isfinite(value) && value >= 0;
 }
 
 bool isTypeable(const QString &inserted, const QString &currentText, const QString &textWithoutSelection,

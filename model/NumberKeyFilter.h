@@ -49,6 +49,12 @@ bool isInvalidKey(const QString &key, const QString &currentText, const QString 
 bool isTypeable(const QString &inserted, const QString &currentText, const QString &textWithoutSelection,
                 const QString &decimalSep);
 
+// True when a number could stand in such a field by typing: a finite one,
+// not below zero, as no key types a sign. Numbers that come from elsewhere
+// (a file) and fail this are taken as missing, or a field would hold what
+// the user could never have typed there.
+bool isTypeableNumber(double value);
+
 // True when a key pressed with these modifiers and typing this text is a
 // shortcut of the text field (copy, paste, select all, undo, word moves)
 // rather than typing: Ctrl or Meta is held and the field would type

@@ -62,8 +62,11 @@ private slots:
             << QByteArray(R"({"D1": true, "D2": null, "Height": [1], "Length": {"v": 1}, "Thickness": "abc",
                               "dZ": "7,5", "Emod": "", "MaxStress": "12 MPa"})")
             << true << Texts{};
-        QTest::newRow("negative numbers as they stand")
-            << QByteArray(R"({"D1": -7, "Emod": -0.5})") << true << Texts{{"D1", "-7"}, {"Emod", "-0.5"}};
+        QTest::newRow("negative numbers count as missing, zero does not")
+            << QByteArray(R"({"D1": -7, "D2": "-7", "Emod": -0.5, "MaxStress": -1e-12, "dZ": 0, "Height": -0.0})")
+            << true << Texts{{"dZ", "0"}, {"Height", "0"}};
+        QTest::newRow("negative numbers count as missing before any conversion")
+            << QByteArray(R"({"Metric": false, "D1": -275, "D2": 275})") << true << Texts{{"D2", "6.985"}};
         QTest::newRow("huge, in the window's units")
             << QByteArray(R"({"D1": 1e308})") << true
             << Texts{{"D1", QStringLiteral("1") + QString(308, QLatin1Char('0'))}};

@@ -285,14 +285,15 @@ private Q_SLOTS:
     }
 
     // A hand edit may quote an input: a text that is one point number as a
-    // whole is that number; any other text reads as missing.
+    // whole is that number, when a field could hold it; any other text reads
+    // as missing.
     void inputWrittenAsText_data()
     {
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("input");
         QTest::newRow("whole number") << R"("7")" << "7";
         QTest::newRow("fraction") << R"("0.25")" << "0.25";
-        QTest::newRow("negative") << R"("-3")" << "-3";
+        QTest::newRow("negative") << R"("-3")" << "0";
         QTest::newRow("exponent, blanks around") << R"(" 1e2 ")" << "100";
         QTest::newRow("empty") << R"("")" << "0";
         QTest::newRow("unit") << R"("7 mm")" << "0";
@@ -327,7 +328,7 @@ private Q_SLOTS:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         const QStringList values{QStringLiteral("0.25"), QStringLiteral("1.125"), QStringLiteral("1360"),
-                                 QStringLiteral("-12.5"), QStringLiteral("0.000001"), QStringLiteral("0"),
+                                 QStringLiteral("12.5"), QStringLiteral("0.000001"), QStringLiteral("0"),
                                  QStringLiteral("193"), QStringLiteral("123456789.987654")};
         MySettings &s = settings();
         s.Initialize();

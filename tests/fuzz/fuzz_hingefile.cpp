@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         const std::optional<QString> &shown = inputs.text(entry.input);
         const std::optional<double> given = fileNumber(file.value(entry.settingsKey));
         const QString detail = QString(entry.settingsKey) + QStringLiteral(" in ") + text;
-        if (!given) {
+        // A number below zero no field could hold by typing: missing too.
+        if (!given || *given < 0) {
             FUZZ_CHECK(!shown, detail);
             continue;
         }

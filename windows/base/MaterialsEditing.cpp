@@ -75,17 +75,29 @@ Edit change(const Rows &rows, const QStringList &fields, std::optional<qsizetype
     return added;
 }
 
-QString fileText(const QString &header, const Rows &rows, const QLocale &locale)
+QString fileText(const QString &header, const QList<ListedRow> &rows, const QLocale &locale)
 {
     QStringList lines;
-    for (const QStringList &row : rows) {
+    for (const ListedRow &row : rows) {
+        if (row.line) {
+            lines.append(*row.line);
+            continue;
+        }
         QStringList cells;
-        for (qsizetype cell = 0; cell < row.size(); ++cell)
-            cells.append(cellForFile(row.at(cell), MaterialsList::isValueColumn(cell), locale));
+        for (qsizetype cell = 0; cell < row.cells.size(); ++cell)
+            cells.append(cellForFile(row.cells.at(cell), MaterialsList::isValueColumn(cell), locale));
         lines.append(cells.join(QLatin1Char(',')));
     }
     const QString lineEnd = MaterialsList::lineEnd();
     return header + lineEnd + lines.join(lineEnd);
+}
+
+QString fileText(const QString &header, const Rows &rows, const QLocale &locale)
+{
+    QList<ListedRow> written;
+    for (const QStringList &cells : rows)
+        written.append(ListedRow{cells, std::nullopt});
+    return fileText(header, written, locale);
 }
 
 } // namespace MaterialsEditing

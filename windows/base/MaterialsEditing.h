@@ -49,12 +49,26 @@ Edit add(const Rows &rows, const QStringList &fields, const QLocale &locale = QL
 Edit change(const Rows &rows, const QStringList &fields, std::optional<qsizetype> changedRow,
             const QLocale &locale = QLocale());
 
-// "MatList.csv": the header, CR LF, then one line per row in order, cells
-// joined by ","; lines joined by CR LF without one after the last; no rows
-// give the header and one CR LF. The locale's decimal separator in a value
-// cell (the third to the sixth) becomes a point, as does a comma inside any
-// cell (a decimal comma, or one in a name from a hand edit); a TAB, CR or LF
+// A row of the list as it goes into the file: its cells, and the line of
+// the materials text it was filled from. The cells show a value to seven
+// decimals and only the first six fields, so a row the user neither added
+// nor changed goes back as that line, or saving would lose what the cells
+// do not show; a row without one is written from its cells.
+struct ListedRow
+{
+    QStringList cells;
+    std::optional<QString> line;
+};
+
+// "MatList.csv": the header, CR LF, then one line per row in order; lines
+// joined by CR LF without one after the last; no rows give the header and
+// one CR LF. A row with a line is that line; any other row is its cells
+// joined by ",", where the locale's decimal separator in a value cell (the
+// third to the sixth) becomes a point, as does a comma inside any cell (a
+// decimal comma, or one in a name from a hand edit), and a TAB, CR or LF
 // becomes a blank, so that no cell breaks a line or a column.
+QString fileText(const QString &header, const QList<ListedRow> &rows, const QLocale &locale = QLocale());
+// The same for rows that are all written from their cells.
 QString fileText(const QString &header, const Rows &rows, const QLocale &locale = QLocale());
 
 } // namespace MaterialsEditing

@@ -98,7 +98,7 @@ void MyBaseWindow::fillRows(MyDesktopListBox *list, qsizetype columnCount)
     requireObject(list, "FillMatlist: list");
     const QLocale locale;
     for (qint64 line = 1; line < Material.size(); Globals::Add(line, 1))
-        list->addRow(MaterialsList::cells(lineAt(line), columnCount, isMetric, locale));
+        list->addRow(MaterialsList::cells(lineAt(line), columnCount, isMetric, locale), lineAt(line));
 }
 
 void MyBaseWindow::CleanupMatData()

@@ -40,6 +40,7 @@ public:
     qint64 indexBeforeSort = -1;
     // Its place in the order the rows were added.
     qint64 addedAt = -1;
+    std::optional<QString> source;
 
     bool operator<(const QTreeWidgetItem &other) const override
     {
@@ -167,10 +168,11 @@ void MyDesktopListBox::removeAllRows()
     header()->setSortIndicatorShown(false);
 }
 
-void MyDesktopListBox::addRow(const QStringList &cells)
+void MyDesktopListBox::addRow(const QStringList &cells, const std::optional<QString> &source)
 {
     auto *row = new Row(cells);
     row->addedAt = topLevelItemCount();
+    row->source = source;
     addTopLevelItem(row);
 }
 
@@ -188,6 +190,13 @@ QStringList MyDesktopListBox::rowCells(qint64 row) const
     for (int column = 0; column < columnCount(); ++column)
         cells.append(topLevelItem(int(row))->text(column));
     return cells;
+}
+
+std::optional<QString> MyDesktopListBox::rowSource(qint64 row) const
+{
+    checkRow(row);
+    const auto *added = dynamic_cast<const Row *>(topLevelItem(int(row)));
+    return added ? added->source : std::nullopt;
 }
 
 void MyDesktopListBox::removeRow(qint64 row)

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include <exception>
+#include <optional>
 
 // The list box of the materials lists: rows of text cells under a header,
 // one row selected at a time. It paints its header on a flat grey (RGB 204,
@@ -50,10 +51,14 @@ public:
     qint64 rowCount() const;
     void removeAllRows();
     // A row at the end; cells beyond the last column are kept but not shown.
-    void addRow(const QStringList &cells);
+    // The text the row was made from, when given, stays with the row
+    // through sorting until the row is removed.
+    void addRow(const QStringList &cells, const std::optional<QString> &source = std::nullopt);
     QString cellText(qint64 row, qint64 column) const;
     // The row's cells in the list's columns.
     QStringList rowCells(qint64 row) const;
+    // The text the row was made from; none when it was added without one.
+    std::optional<QString> rowSource(qint64 row) const;
     void removeRow(qint64 row);
 
     // Where a row stands in the order the rows were added (the order of the

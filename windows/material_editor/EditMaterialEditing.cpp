@@ -168,7 +168,11 @@ void EditMaterial::ApplyAllChanges()
 
 void EditMaterial::CreateMaterialListToBeSaved()
 {
-    MaterialList = MaterialsEditing::fileText(kFirstMaterialLine(Language), listRows());
+    const MyDesktopListBox *list = lstMat();
+    QList<MaterialsEditing::ListedRow> rows;
+    for (qint64 row = 0; row < list->rowCount(); ++row)
+        rows.append(MaterialsEditing::ListedRow{list->rowCells(row), list->rowSource(row)});
+    MaterialList = MaterialsEditing::fileText(kFirstMaterialLine(Language), rows);
 }
 
 void EditMaterial::fillWithDefaultList()
@@ -178,7 +182,7 @@ void EditMaterial::fillWithDefaultList()
     const QStringList lines = MaterialsList::splitLines(MaterialsList::builtInList(Language));
     const QLocale locale;
     for (qsizetype line = 1; line < lines.size(); ++line)
-        list->addRow(MaterialsList::cells(lines.at(line), MaterialsList::kFieldCount, true, locale));
+        list->addRow(MaterialsList::cells(lines.at(line), MaterialsList::kFieldCount, true, locale), lines.at(line));
 }
 
 bool EditMaterial::confirmed(const QString &question)

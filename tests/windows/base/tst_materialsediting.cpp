@@ -24,6 +24,7 @@ QStringList with(QStringList fields, qsizetype index, const QString &text)
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(MaterialsEditing::ListedRow)
 
 class TestMaterialsEditing : public QObject
 {
@@ -133,6 +134,32 @@ private Q_SLOTS:
         QFETCH(QLocale, locale);
         QFETCH(QByteArray, expected);
         QCOMPARE(MaterialsEditing::fileText(QStringLiteral("H,h"), rows, locale).toUtf8(), expected);
+    }
+
+    // A row read from the materials text goes back as its line, whatever its
+    // cells show; a row without one (added or changed) is written from its
+    // cells.
+    void fileTextKeepsReadLines_data()
+    {
+        QTest::addColumn<QList<MaterialsEditing::ListedRow>>("rows");
+        QTest::addColumn<QByteArray>("expected");
+        const QString longer = QStringLiteral("\"Steel, hardened\",S1,210,235,30460,34100");
+        const QString tiny = QStringLiteral("Tiny,T,0.00000001,0.123456789,1e-9,5e-8");
+        QTest::newRow("read lines unchanged")
+            << QList<MaterialsEditing::ListedRow>{{{"\"Steel", " hardened\"", "S1", "210", "235", "30460"}, longer},
+                                                  {{"Tiny", "T", "0", "0,1234568", "0", "0,0000001"}, tiny}}
+            << ("H,h\r\n" + longer + "\r\n" + tiny).toUtf8();
+        QTest::newRow("rows without a line from their cells, beside read ones")
+            << QList<MaterialsEditing::ListedRow>{{{"Al", "x", "70,3", "80", "10196", "11603"}, std::nullopt},
+                                                  {{"Tiny", "T", "0", "0,1234568", "0", "0,0000001"}, tiny}}
+            << ("H,h\r\nAl,x,70.3,80,10196,11603\r\n" + tiny).toUtf8();
+    }
+
+    void fileTextKeepsReadLines()
+    {
+        QFETCH(QList<MaterialsEditing::ListedRow>, rows);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(MaterialsEditing::fileText(QStringLiteral("H,h"), rows, kGerman).toUtf8(), expected);
     }
 };
 

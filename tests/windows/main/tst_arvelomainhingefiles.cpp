@@ -25,6 +25,10 @@ namespace {
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 
+const QStringList kInputKeys{QStringLiteral("D1"),     QStringLiteral("D2"),        QStringLiteral("Height"),
+                             QStringLiteral("Length"), QStringLiteral("Thickness"), QStringLiteral("dZ"),
+                             QStringLiteral("Emod"),   QStringLiteral("MaxStress")};
+
 // The eight inputs in the order of the settings, and the material row.
 struct Shown
 {
@@ -298,7 +302,7 @@ private Q_SLOTS:
         QTest::newRow("1e308") << QByteArray(R"({"D1": 1e308})")
                                << QStringLiteral("1") + QString(308, QLatin1Char('0')) << qint64(-1);
         QTest::newRow("1e400") << QByteArray(R"({"D1": 1e400})") << unchanged << qint64(0);
-        QTest::newRow("negative") << QByteArray(R"({"D1": -7})") << QStringLiteral("-7") << qint64(-1);
+        QTest::newRow("negative") << QByteArray(R"({"D1": -7})") << unchanged << qint64(-1);
         QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF{\"D1\": 7.5}") << QStringLiteral("7.5")
                                                << qint64(-1);
         QTest::newRow("UTF-16 with byte-order mark")
@@ -343,6 +347,68 @@ private Q_SLOTS:
         // Only a file that loaded asks for a new calculation.
         const bool loaded = reportPosition < 0 && !bytes.trimmed().isEmpty();
         QCOMPARE(w->cmdCalculate()->isEnabled(), loaded);
+    }
+
+    // A number no field could hold by typing (one below zero) counts as
+    // missing, in a hinge file as in the stored input at start: the file
+    // leaves each field as it was, so Calculate shows the hinge it showed;
+    // the settings give what a missing value gives. Zero and positive
+    // numbers come in, as typing could have put them there.
+    void valuesNoFieldCouldHold_data()
+    {
+        QTest::addColumn<bool>("atStart");  // the settings at start, else a hinge file
+        QTest::addColumn<QString>("json");  // the value of all eight inputs
+        QTest::addColumn<QString>("shown"); // in every field; empty: as before
+        for (const bool atStart : {false, true}) {
+            const char *source = atStart ? "settings at start" : "hinge file";
+            const QString missing = atStart ? QStringLiteral("0") : QString();
+            QTest::addRow("%s, negative", source) << atStart << "-7" << missing;
+            QTest::addRow("%s, negative fraction", source) << atStart << "-0.5" << missing;
+            QTest::addRow("%s, negative as text", source) << atStart << R"("-200")" << missing;
+            QTest::addRow("%s, a trace below zero", source) << atStart << "-1e-12" << missing;
+            QTest::addRow("%s, no number", source) << atStart << R"("abc")" << missing;
+            QTest::addRow("%s, zero", source) << atStart << "0" << "0";
+            QTest::addRow("%s, negative zero", source) << atStart << "-0.0" << "0";
+            QTest::addRow("%s, positive", source) << atStart << "7.5" << "7.5";
+        }
+    }
+
+    void valuesNoFieldCouldHold()
+    {
+        QFETCH(bool, atStart);
+        QFETCH(QString, json);
+        QFETCH(QString, shown);
+        // Written out as they stand: a JSON writer would turn -0.0 into 0.
+        QByteArray inputs;
+        for (const QString &key : kInputKeys)
+            inputs += ", \"" + key.toUtf8() + "\": " + json.toUtf8();
+        if (atStart) {
+            QJsonObject settings = OpenedMainWindow::laterStart();
+            for (const QString &key : kInputKeys)
+                settings.remove(key);
+            QByteArray text = QJsonDocument(settings).toJson(QJsonDocument::Compact);
+            text.chop(1);
+            OpenedMainWindow::putBytes(OpenedMainWindow::settingsPath(), text + inputs + "}");
+            const std::unique_ptr<ArveloMain> w = OpenedMainWindow::open();
+            QCOMPARE(shownBy(*w).texts, QStringList(8, shown));
+            return;
+        }
+        auto w = openIn(true);
+        calculatedExample(*w);
+        const QString cx = w->ResultCx()->text();
+        Shown expected = shownBy(*w);
+        if (!shown.isEmpty())
+            expected.texts = QStringList(8, shown);
+        const QString path = pathOf(QStringLiteral("hinge.json"));
+        OpenedMainWindow::putBytes(path, "{\"Metric\": true" + inputs + "}");
+        for (int press = 0; press < 2; ++press) {
+            load(*w, path);
+            QCOMPARE(shownBy(*w), expected);
+        }
+        if (shown.isEmpty()) {
+            w->cmdCalculate()->click();
+            QCOMPARE(w->ResultCx()->text(), cx);
+        }
     }
 
     // The row first, then the file's own modulus and stress; a file without

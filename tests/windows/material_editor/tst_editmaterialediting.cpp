@@ -269,6 +269,84 @@ private Q_SLOTS:
                                   "\r\nSteel,S235,210,235,30458,34084");
     }
 
+    // A row nobody added or changed goes back into the file as the line it
+    // was read from, byte for byte, wherever sorting moved it: neither the
+    // cells' seven decimals nor the unshown fields of a longer line are lost.
+    // A row added or changed is written from its cells. The lines stay so
+    // when the written file is opened again and applied after another Add.
+    void untouchedRowsKeepTheirLines_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("edit");         // add, change or remove
+        QTest::addColumn<QStringList>("first");    // the lines after the header, first Apply
+        QTest::addColumn<QStringList>("second");   // after another Add and Apply
+
+        const QString tiny = QStringLiteral("Tiny,T,0.00000001,0.123456789,1e-9,5e-8");
+        const QString hardened = QStringLiteral("\"Steel, hardened\",S1,210,235,30460,34100");
+        const QString steel = kTwoMaterials.at(0);
+        const QString aluminium = kTwoMaterials.at(1);
+        const QString brass = QStringLiteral("Brass,CuZn37,110,250,15954,36259");
+        const QString copper = QStringLiteral("Copper,Cu-ETP,117,69,16969,10008");
+        QTest::newRow("add")
+            << "en_US" << "add" << QStringList{hardened, aluminium, brass, steel, tiny}
+            << QStringList{hardened, aluminium, brass, copper, steel, tiny};
+        QTest::newRow("add, German decimal comma")
+            << "de_DE" << "add" << QStringList{hardened, aluminium, brass, steel, tiny}
+            << QStringList{hardened, aluminium, brass, copper, steel, tiny};
+        const QString changedTiny = QStringLiteral("Tiny,T2,0,0.1234568,0,0.0000001");
+        QTest::newRow("change")
+            << "en_US" << "change" << QStringList{hardened, aluminium, steel, changedTiny}
+            << QStringList{hardened, aluminium, copper, steel, changedTiny};
+        QTest::newRow("remove")
+            << "en_US" << "remove" << QStringList{hardened, steel, tiny}
+            << QStringList{hardened, copper, steel, tiny};
+    }
+
+    void untouchedRowsKeepTheirLines()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, edit);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QLocale::setDefault(QLocale(locale));
+        const QStringList lines = kTwoMaterials
+                                  + QStringList{QStringLiteral("Tiny,T,0.00000001,0.123456789,1e-9,5e-8"),
+                                                QStringLiteral("\"Steel, hardened\",S1,210,235,30460,34100")};
+        ScriptedDialogs dialogs;
+        {
+            const std::unique_ptr<EditMaterial> editor = openEditor(true, lines);
+            editor->setAttribute(Qt::WA_DeleteOnClose, false);
+            MyDesktopListBox *list = listOf(*editor);
+            dialogs.click(kOK).click(kOK).click(kOK);
+            if (edit == QStringLiteral("add")) {
+                type(*editor, kBrass);
+                button(*editor, "cmdAdd")->click();
+            } else if (edit == QStringLiteral("change")) {
+                list->setSelectedRow(rowOf(list, QStringLiteral("Tiny")));
+                field(*editor, QStringLiteral("txtCode"))->setText(QStringLiteral("T2"));
+                button(*editor, "cmdChange")->click();
+            } else {
+                list->setSelectedRow(rowOf(list, QStringLiteral("Aluminium")));
+                button(*editor, "cmdRemove")->click();
+            }
+            button(*editor, "cmdApply")->click();
+            QCOMPARE(dialogs.shown().last().text, QStringLiteral("The changes were made."));
+            QCOMPARE(matList(), materials(first).toUtf8());
+        }
+
+        // Opened again as after the main window's reload: from the file.
+        Access::matData().clear();
+        const std::unique_ptr<EditMaterial> editor = Access::build();
+        Access::open(*editor);
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialogs.click(kOK).click(kOK).click(kOK);
+        type(*editor, {"Copper", "Cu-ETP", "117", "69", "16969", "10008"});
+        button(*editor, "cmdAdd")->click();
+        button(*editor, "cmdApply")->click();
+        QCOMPARE(dialogs.shown().last().text, QStringLiteral("The changes were made."));
+        QCOMPARE(matList(), materials(second).toUtf8());
+    }
+
     // Answered with the second button, Apply writes nothing and leaves the
     // editor as it was.
     void applyDeclined()
