@@ -134,6 +134,8 @@ private:
     // The list's current index of the row selected last; none when no row
     // was selected since opening or that row has gone.
     std::optional<qsizetype> changedRow() const;
+    // No row selected and none to change, as after Change and Remove.
+    void forgetSelection();
     void NotifySuccess(bool change);
     void ResetFields();
     void ApplyAllChanges();
@@ -171,7 +173,8 @@ private:
     QPushButton *cmdClearList() const;
 
 
-    // The row of the latest selection: the row Change replaces.
+    // The row of the latest selection: the row Change replaces; -1 once
+    // Change or Remove has taken that row out.
     qint64 iSelectedRow = 0;
     // The text of the materials file, built just before it is written.
     QString MaterialList;
@@ -179,7 +182,8 @@ private:
     QStringList sNewMatLine;
 
     // The row of the latest selection, followed through sorting, adding and
-    // removing; invalid once that row has gone.
+    // removing; invalid once that row has gone or Change or Remove has
+    // forgotten it.
     QPersistentModelIndex m_selectedMaterial;
     ControlRegistry m_controls;
 };
