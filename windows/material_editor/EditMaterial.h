@@ -35,7 +35,8 @@ class QPushButton;
 // The unit mode is taken once, as the editor opens: in metric mode the
 // metric value fields drive the imperial ones, in imperial mode the other
 // way round. The window is resizable, down to 740 x 370; its controls keep
-// to the edges their anchors say. Enter and Escape press Cancel.
+// to the edges their anchors say. Escape presses Cancel; Enter presses the
+// focused button, and Cancel where the focused control does not take it.
 //
 // Every handler runs inside Globals::guard, reported as
 // "EditMaterial.<control>.<Event>"; tests reach the private parts through a

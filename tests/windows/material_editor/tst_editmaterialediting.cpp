@@ -40,15 +40,6 @@ QPushButton *button(const EditMaterial &editor, const char *name)
     return Access::control<QPushButton>(editor, QString::fromLatin1(name));
 }
 
-// Typed into the six fields (metric mode drives the imperial ones, so the
-// metric values go first and the imperial ones after).
-void type(const EditMaterial &editor, const QStringList &cells)
-{
-    const QStringList order{"txtName", "txtCode", "txtEmod", "txtMaxS", "txtEmodImp", "txtMaxSImp"};
-    for (int i = 0; i < 6; ++i)
-        field(editor, order.at(i))->setText(cells.at(i));
-}
-
 } // namespace
 
 class TestEditMaterialEditing : public QObject
