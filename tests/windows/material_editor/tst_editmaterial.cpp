@@ -3,6 +3,7 @@
 #include "model/NumTextField.h"
 #include "support/FakeMachine.h"
 #include "support/ScriptedDialogs.h"
+#include "windows/base/ListGridTesting.h"
 #include "windows/material_editor/EditMaterialTesting.h"
 #include "windows/base/ControlSetLabel.h"
 #include "windows/base/ControlColours.h"
@@ -481,6 +482,31 @@ private Q_SLOTS:
             listed.append(list->cellText(row, 0));
         QCOMPARE(listed, names);
         QVERIFY(!QFile::exists(matListPath()));
+    }
+
+    // The editor's list shows lines between its columns and under its rows,
+    // in the colour of a table's grid; without them the cells' background.
+    void listGridLines()
+    {
+        const std::unique_ptr<EditMaterial> editor = opened(true);
+        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        QVERIFY(list->gridLines());
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("editmaterial-list.png"));
+        QVERIFY(list->grab().save(path));
+
+        const QColor grid = ListGridTesting::tableGridColour(*list);
+        const ListGridTesting::GridPixels shown = ListGridTesting::gridPixels(*list);
+        QCOMPARE(shown.columnLine, grid);
+        QCOMPARE(shown.rowLine, grid);
+        QVERIFY(shown.besideColumnLine != grid);
+        QVERIFY(shown.aboveRowLine != grid);
+
+        list->setGridLines(false);
+        const ListGridTesting::GridPixels none = ListGridTesting::gridPixels(*list);
+        QCOMPARE(none.columnLine, shown.besideColumnLine);
+        QCOMPARE(none.rowLine, shown.aboveRowLine);
     }
 
     // The picture a reviewer looks at: the editor with a row selected.
