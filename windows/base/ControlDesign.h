@@ -151,6 +151,7 @@ struct ListDesign
     bool rowsDraggable = false;
     bool rowsReorderable = false;
     bool dropIndicator = false;
+    bool gridLines = false; // between the columns and under the rows
 };
 
 struct Control

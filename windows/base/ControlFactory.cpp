@@ -336,6 +336,7 @@ void ControlFactory::setDesignProperties(const Control &row)
         list->setItemsExpandable(design.rowsExpandable);
         list->setDragEnabled(design.rowsDraggable || design.rowsReorderable);
         list->setDropIndicatorShown(design.dropIndicator);
+        list->setGridLines(design.gridLines);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     }
     // Hidden last, so that it stays hidden when the window is shown.

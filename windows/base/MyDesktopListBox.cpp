@@ -10,6 +10,8 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace {
@@ -229,6 +231,19 @@ qint64 MyDesktopListBox::rowAddedAt(qint64 position) const
     return -1;
 }
 
+bool MyDesktopListBox::gridLines() const
+{
+    return m_gridLines;
+}
+
+void MyDesktopListBox::setGridLines(bool shown)
+{
+    if (m_gridLines == shown)
+        return;
+    m_gridLines = shown;
+    viewport()->update();
+}
+
 void MyDesktopListBox::setColumnAlignment(qint64 column, Qt::Alignment alignment)
 {
     checkColumn(column);
@@ -334,4 +349,44 @@ void MyDesktopListBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTreeWidget::keyPressEvent(event);
+}
+
+void MyDesktopListBox::paintEvent(QPaintEvent *event)
+{
+    QTreeWidget::paintEvent(event);
+    if (m_gridLines)
+        paintGrid();
+}
+
+// As a table draws its grid: in the style's grid colour, on the last pixel
+// of each column and of each row, as far as the rows go.
+void MyDesktopListBox::paintGrid()
+{
+    QList<int> columnEdges;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (!header()->isSectionHidden(column))
+            columnEdges.append(header()->sectionViewportPosition(column) + header()->sectionSize(column) - 1);
+    }
+    if (columnEdges.isEmpty())
+        return;
+    const int right = *std::max_element(columnEdges.cbegin(), columnEdges.cend());
+
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QPainter painter(viewport());
+    painter.setPen(QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))));
+    int bottom = -1;
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        const QRect rect = visualItemRect(topLevelItem(row));
+        if (rect.top() >= viewport()->height())
+            break;
+        if (rect.bottom() < 0)
+            continue;
+        painter.drawLine(0, rect.bottom(), right, rect.bottom());
+        bottom = rect.bottom();
+    }
+    if (bottom < 0)
+        return;
+    for (const int x : columnEdges)
+        painter.drawLine(x, 0, x, bottom);
 }

@@ -10,7 +10,8 @@
 // The list box of the materials lists: rows of text cells under a header,
 // one row selected at a time. It paints its header on a flat grey (RGB 204,
 // 204, 204; 85, 85, 85 while the desktop is dark, asked at every paint) and
-// never draws cell text bold.
+// never draws cell text bold. Its design may ask for grid lines, which the
+// tree it is made of does not have: it paints them over the rows.
 //
 // Rows keep the order in which they are added: the list sorts only when
 // asked (sort(), or a click on a column header). While it sorts it asks its
@@ -67,6 +68,11 @@ public:
     qint64 addedPosition(qint64 row) const;
     qint64 rowAddedAt(qint64 position) const;
 
+    // Lines between the columns and under each row, in the colour of the
+    // style's table grid; off unless the list's design asks for them.
+    bool gridLines() const;
+    void setGridLines(bool shown);
+
     void setColumnAlignment(qint64 column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(qint64 column) const;
 
@@ -88,6 +94,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     class Row;
@@ -100,8 +107,10 @@ private:
     void numberRows(bool forSort);
     bool rowLessThan(const QTreeWidgetItem &first, const QTreeWidgetItem &second, int column);
     void headerClicked(int column);
+    void paintGrid();
 
     QList<Qt::Alignment> m_alignments;
+    bool m_gridLines = false;
     // The order of the latest sort; column -1 before the first.
     qint64 m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

@@ -105,13 +105,20 @@ QString EditMaterial::ForbiddenKeys() const
 }
 
 
-// Enter that no control took presses the default button (Cancel).
+// Enter on a focused button presses that button, as a dialog's buttons do
+// (the buttons here leave the key to the window); Enter that no other
+// control took presses the default button (Cancel).
 void EditMaterial::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         Globals::guard(QStringLiteral("EditMaterial.KeyDown"), [&](qint64 &) {
+            auto *focused = qobject_cast<QPushButton *>(focusWidget());
+            if (focused && focused->isEnabled() && content()->isAncestorOf(focused)) {
+                focused->click();
+                return;
+            }
             for (QPushButton *button : content()->findChildren<QPushButton *>()) {
                 if (button->isDefault() && button->isEnabled()) {
                     button->click();

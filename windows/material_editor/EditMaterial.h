@@ -35,7 +35,8 @@ class QPushButton;
 // The unit mode is taken once, as the editor opens: in metric mode the
 // metric value fields drive the imperial ones, in imperial mode the other
 // way round. Only its width can change (740 and up); its controls keep
-// to the edges their anchors say. Enter and Escape press Cancel.
+// to the edges their anchors say. Escape presses Cancel; Enter presses the
+// focused button, and Cancel where the focused control does not take it.
 //
 // Every handler runs inside Globals::guard, reported as
 // "EditMaterial.<control>.<Event>"; tests reach the private parts through a
@@ -134,6 +135,8 @@ private:
     // The list's current index of the row selected last; none when no row
     // was selected since opening or that row has gone.
     std::optional<qsizetype> changedRow() const;
+    // No row selected and none to change, as after Change and Remove.
+    void forgetSelection();
     void NotifySuccess(bool change);
     void ResetFields();
     void ApplyAllChanges();
@@ -171,7 +174,8 @@ private:
     QPushButton *cmdClearList() const;
 
 
-    // The row of the latest selection: the row Change replaces.
+    // The row of the latest selection: the row Change replaces; -1 once
+    // Change or Remove has taken that row out.
     qint64 iSelectedRow = 0;
     // The text of the materials file, built just before it is written.
     QString MaterialList;
@@ -179,7 +183,8 @@ private:
     QStringList sNewMatLine;
 
     // The row of the latest selection, followed through sorting, adding and
-    // removing; invalid once that row has gone.
+    // removing; invalid once that row has gone or Change or Remove has
+    // forgotten it.
     QPersistentModelIndex m_selectedMaterial;
     ControlRegistry m_controls;
 };

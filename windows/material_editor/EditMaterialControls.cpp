@@ -46,6 +46,7 @@ constexpr ListDesign kList{
     .columnWidths{150, 150, 98, 98, 98, 98},
     .headings{{heading(&MyBaseWindow::kName), heading(&MyBaseWindow::kCode), heading(&MyBaseWindow::kYoungs),
                heading(&MyBaseWindow::kYield), heading("Youngs Mod"), heading("Yield")}},
+    .gridLines = true,
 };
 
 constexpr std::array<Control, kControlCount> kControls{{

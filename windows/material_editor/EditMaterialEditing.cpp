@@ -39,6 +39,7 @@ void EditMaterial::cmdRemove_Pressed(QPushButton *)
         list->removeRow(list->selectedRow());
         cmdApply()->setEnabled(true);
         ResetFields();
+        forgetSelection();
         tell(kMatRemoved(Language), QStringLiteral("NoteIcon"));
     } catch (...) {
         Globals::reportOrRethrow(QStringLiteral("EditMaterial.cmdRemove.Pressed"), 0);
@@ -97,6 +98,8 @@ void EditMaterial::ProcessInput(bool change)
         list->addRow(sNewMatLine);
         cmdApply()->setEnabled(true);
         SortListBox(list);
+        if (change)
+            forgetSelection();
         NotifySuccess(change);
         ResetFields();
     } catch (...) {
@@ -124,6 +127,15 @@ std::optional<qsizetype> EditMaterial::changedRow() const
     if (!m_selectedMaterial.isValid())
         return std::nullopt;
     return m_selectedMaterial.row();
+}
+
+// Taking a row out makes the list select its neighbour, a row the user
+// never chose: the next Change or Remove must not act on it.
+void EditMaterial::forgetSelection()
+{
+    lstMat()->setSelectedRow(-1);
+    iSelectedRow = -1;
+    m_selectedMaterial = QPersistentModelIndex();
 }
 
 void EditMaterial::NotifySuccess(bool change)

@@ -13,6 +13,7 @@
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/ControlColours.h"
 #include "windows/base/MyDesktopListBox.h"
+#include "windows/base/ListGridTesting.h"
 #include "windows/main/ArveloMain.h"
 #include "windows/base/ControlSetLabel.h"
 #include "windows/main/MainWindowControls.h"
@@ -352,6 +353,21 @@ private Q_SLOTS:
             visited.append(QApplication::focusWidget()->objectName());
         }
         QCOMPARE(visited, expected);
+    }
+
+    // The main window's materials list draws no grid: where the editor's
+    // list has its lines, this one shows the cells' background.
+    void materialsListHasNoGrid()
+    {
+        MyDesktopListBox *list = window->lstMat();
+        list->addRow({QStringLiteral("Aluminium"), QStringLiteral("AlMg3"), QStringLiteral("70.3"), QStringLiteral("80")});
+        list->addRow({QStringLiteral("Steel"), QStringLiteral("S235"), QStringLiteral("210"), QStringLiteral("235")});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(!list->gridLines());
+        const ListGridTesting::GridPixels shown = ListGridTesting::gridPixels(*list);
+        QCOMPARE(shown.columnLine, shown.besideColumnLine);
+        QCOMPARE(shown.rowLine, shown.aboveRowLine);
     }
 
     // A picture of the whole window in the build folder, to be looked at.

@@ -65,6 +65,15 @@ inline QStringList sixFields(const EditMaterial &editor)
     return texts;
 }
 
+// Typed into the six fields (metric mode drives the imperial ones, so the
+// metric values go first and the imperial ones after).
+inline void type(const EditMaterial &editor, const QStringList &cells)
+{
+    const QStringList order{"txtName", "txtCode", "txtEmod", "txtMaxS", "txtEmodImp", "txtMaxSImp"};
+    for (int i = 0; i < 6; ++i)
+        field(editor, order.at(i))->setText(cells.at(i));
+}
+
 inline qint64 rowOf(const MyDesktopListBox *list, const QString &name)
 {
     for (qint64 row = 0; row < list->rowCount(); ++row) {

@@ -3,6 +3,7 @@
 #include "model/NumTextField.h"
 #include "support/FakeMachine.h"
 #include "support/ScriptedDialogs.h"
+#include "windows/base/ListGridTesting.h"
 #include "windows/material_editor/EditMaterialTesting.h"
 #include "windows/base/ControlSetLabel.h"
 #include "windows/base/ControlColours.h"
@@ -390,7 +391,7 @@ private Q_SLOTS:
         QTest::newRow("Escape in the list") << int(Qt::Key_Escape) << "lstMat";
         QTest::newRow("Enter in the name") << int(Qt::Key_Return) << "txtName";
         QTest::newRow("Escape in a value") << int(Qt::Key_Escape) << "txtEmod";
-        QTest::newRow("Enter on a button") << int(Qt::Key_Enter) << "cmdAdd";
+        QTest::newRow("Enter on Cancel") << int(Qt::Key_Enter) << "cmdCancel";
     }
 
     void enterAndEscapeCancel()
@@ -404,6 +405,105 @@ private Q_SLOTS:
         QTest::keyClick(Access::control(*editor, focus), Qt::Key(key));
         QVERIFY(!editor->isVisible());
         QVERIFY(!QFile::exists(matListPath()));
+    }
+
+    // Enter on a focused button presses that button, not Cancel: the editor
+    // stays open with what the button did; Enter where the focused control
+    // does not take it (the name field) still cancels, and a value field
+    // still swallows it. Pressed twice, with the messages each press shows.
+    void enterOnTheFocusedControl_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("typeBrass");
+        QTest::addColumn<QStringList>("messages"); // how each message begins, both presses
+        QTest::addColumn<QStringList>("names");    // the list after both presses
+        QTest::addColumn<bool>("open");
+
+        const QStringList two{"Steel", "Aluminium"};
+        const QStringList withBrass{"Aluminium", "Brass", "Steel"};
+        QTest::newRow("Return on Add") << "cmdAdd" << int(Qt::Key_Return) << true
+                                       << QStringList{"Material is added", "Nothing added"} << withBrass << true;
+        QTest::newRow("keypad Enter on Add") << "cmdAdd" << int(Qt::Key_Enter) << true
+                                             << QStringList{"Material is added", "Nothing added"} << withBrass
+                                             << true;
+        QTest::newRow("Return on Tip") << "cmdTip" << int(Qt::Key_Return) << false
+                                       << QStringList{"Enter metric (SI) values.", "Enter metric (SI) values."}
+                                       << two << true;
+        QTest::newRow("Return on Remove") << "cmdRemove" << int(Qt::Key_Return) << false
+                                          << QStringList{"Selection of a material", "Selection of a material"}
+                                          << two << true;
+        QTest::newRow("Return on Cancel") << "cmdCancel" << int(Qt::Key_Return) << true << QStringList{} << two
+                                          << false;
+        QTest::newRow("Return in the name") << "txtName" << int(Qt::Key_Return) << true << QStringList{} << two
+                                            << false;
+        QTest::newRow("Return in a value") << "txtEmod" << int(Qt::Key_Return) << true << QStringList{} << two
+                                           << true;
+    }
+
+    void enterOnTheFocusedControl()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, typeBrass);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, names);
+        QFETCH(bool, open);
+        const std::unique_ptr<EditMaterial> editor = opened(true);
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        editor->show();
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+        if (typeBrass)
+            type(*editor, {"Brass", "CuZn37", "110", "250", "15954", "36259"});
+        QWidget *target = Access::control(*editor, focus);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+
+        ScriptedDialogs dialogs;
+        for (qsizetype i = 0; i < messages.size(); ++i)
+            dialogs.click(QStringLiteral("OK"));
+        for (int time = 0; time < 2 && editor->isVisible(); ++time)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+        QStringList shown;
+        for (const ShownDialog &dialog : dialogs.shown())
+            shown.append(dialog.text);
+        QCOMPARE(shown.size(), messages.size());
+        for (qsizetype i = 0; i < messages.size(); ++i)
+            QVERIFY2(shown.at(i).startsWith(messages.at(i)), qPrintable(shown.at(i)));
+        QCOMPARE(editor->isVisible(), open);
+        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+        QStringList listed;
+        for (qint64 row = 0; row < list->rowCount(); ++row)
+            listed.append(list->cellText(row, 0));
+        QCOMPARE(listed, names);
+        QVERIFY(!QFile::exists(matListPath()));
+    }
+
+    // The editor's list shows lines between its columns and under its rows,
+    // in the colour of a table's grid; without them the cells' background.
+    void listGridLines()
+    {
+        const std::unique_ptr<EditMaterial> editor = opened(true);
+        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        QVERIFY(list->gridLines());
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("editmaterial-list.png"));
+        QVERIFY(list->grab().save(path));
+
+        const QColor grid = ListGridTesting::tableGridColour(*list);
+        const ListGridTesting::GridPixels shown = ListGridTesting::gridPixels(*list);
+        QCOMPARE(shown.columnLine, grid);
+        QCOMPARE(shown.rowLine, grid);
+        QVERIFY(shown.besideColumnLine != grid);
+        QVERIFY(shown.aboveRowLine != grid);
+
+        list->setGridLines(false);
+        const ListGridTesting::GridPixels none = ListGridTesting::gridPixels(*list);
+        QCOMPARE(none.columnLine, shown.besideColumnLine);
+        QCOMPARE(none.rowLine, shown.aboveRowLine);
     }
 
     // The picture a reviewer looks at: the editor with a row selected.

@@ -40,15 +40,6 @@ QPushButton *button(const EditMaterial &editor, const char *name)
     return Access::control<QPushButton>(editor, QString::fromLatin1(name));
 }
 
-// Typed into the six fields (metric mode drives the imperial ones, so the
-// metric values go first and the imperial ones after).
-void type(const EditMaterial &editor, const QStringList &cells)
-{
-    const QStringList order{"txtName", "txtCode", "txtEmod", "txtMaxS", "txtEmodImp", "txtMaxSImp"};
-    for (int i = 0; i < 6; ++i)
-        field(editor, order.at(i))->setText(cells.at(i));
-}
-
 } // namespace
 
 class TestEditMaterialEditing : public QObject
@@ -147,6 +138,104 @@ private Q_SLOTS:
             QCOMPARE(list->rowCells(rowOf(list, QStringLiteral("Aluminium"))), typed);
         if (pressed == QStringLiteral("cmdAdd") && changed)
             QCOMPARE(list->rowCells(rowOf(list, QStringLiteral("Brass"))), kBrass);
+    }
+
+    // After Change and Remove no row is selected and none is aimed at, so
+    // the next press cannot act on a neighbour the list happened to select;
+    // Add leaves the chosen row selected. Each row: select Aluminium, type
+    // and press, then type and press again.
+    void selectionAfterEdits_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("firstTyped");
+        QTest::addColumn<QString>("firstMessage");
+        QTest::addColumn<QStringList>("firstRows");
+        QTest::addColumn<QString>("firstSelected"); // empty: none
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("secondTyped");
+        QTest::addColumn<QString>("secondMessage");
+        QTest::addColumn<QStringList>("secondRows");
+        QTest::addColumn<QString>("secondSelected");
+
+        const QString aluminium = QStringLiteral("Aluminium,AlMg3,70.3,80,10196,11603");
+        const QString aluminium90 = QStringLiteral("Aluminium,AlMg3,70.3,90,10196,13053");
+        const QString brass = QStringLiteral("Brass,CuZn37,110,250,15954,36259");
+        const QString copper = QStringLiteral("Copper,Cu-ETP,117,70,16969,10153");
+        const QString steel = QStringLiteral("Steel,S235,210,235,30458,34084");
+        const QStringList none;
+        const QStringList cellsAluminium = aluminium.split(QLatin1Char(','));
+        const QStringList cellsAluminium90 = aluminium90.split(QLatin1Char(','));
+        const QStringList cellsBrass250 = QStringList{"Brass", "CuZn37", "110", "260", "15954", "37710"};
+        const QStringList cellsCopper = copper.split(QLatin1Char(','));
+        const QString removed = QStringLiteral("Removed!");
+        const QString nothingSelected = QStringLiteral("Selection of a material in the list is\rrequired");
+        const QString modified = QStringLiteral("Modified!");
+        const QString refused = QStringLiteral("This material is already present in the list or\ris not modified");
+        const QString added = QStringLiteral("Material is added to the list.");
+        const QString exists = QStringLiteral("The material is not added, it is already present");
+
+        QTest::newRow("remove, remove") << "cmdRemove" << none << removed << QStringList{brass, steel} << ""
+                                        << "cmdRemove" << none << nothingSelected << QStringList{brass, steel}
+                                        << "";
+        QTest::newRow("change, change to the old values")
+            << "cmdChange" << cellsAluminium90 << modified << QStringList{aluminium90, brass, steel} << ""
+            << "cmdChange" << cellsAluminium << refused << QStringList{aluminium90, brass, steel} << "";
+        QTest::newRow("change, remove") << "cmdChange" << cellsAluminium90 << modified
+                                        << QStringList{aluminium90, brass, steel} << "" << "cmdRemove" << none
+                                        << nothingSelected << QStringList{aluminium90, brass, steel} << "";
+        QTest::newRow("remove, change the neighbour")
+            << "cmdRemove" << none << removed << QStringList{brass, steel} << "" << "cmdChange" << cellsBrass250
+            << refused << QStringList{brass, steel} << "";
+        QTest::newRow("add, add the same") << "cmdAdd" << cellsCopper << added
+                                           << QStringList{aluminium, brass, copper, steel} << "Aluminium"
+                                           << "cmdAdd" << cellsCopper << exists
+                                           << QStringList{aluminium, brass, copper, steel} << "Aluminium";
+        QTest::newRow("add, change the selected")
+            << "cmdAdd" << cellsCopper << added << QStringList{aluminium, brass, copper, steel} << "Aluminium"
+            << "cmdChange" << cellsAluminium90 << modified << QStringList{aluminium90, brass, copper, steel} << "";
+    }
+
+    void selectionAfterEdits()
+    {
+        QFETCH(QString, first);
+        QFETCH(QStringList, firstTyped);
+        QFETCH(QString, firstMessage);
+        QFETCH(QStringList, firstRows);
+        QFETCH(QString, firstSelected);
+        QFETCH(QString, second);
+        QFETCH(QStringList, secondTyped);
+        QFETCH(QString, secondMessage);
+        QFETCH(QStringList, secondRows);
+        QFETCH(QString, secondSelected);
+        const std::unique_ptr<EditMaterial> editor =
+            openEditor(true, {QStringLiteral("Aluminium,AlMg3,70.3,80,10196,11603"),
+                              QStringLiteral("Brass,CuZn37,110,250,15954,36259"),
+                              QStringLiteral("Steel,S235,210,235,30458,34084")});
+        MyDesktopListBox *list = listOf(*editor);
+        list->setSelectedRow(rowOf(list, QStringLiteral("Aluminium")));
+        ScriptedDialogs dialogs;
+
+        const auto press = [&](const QString &pressed, const QStringList &typed, const QString &message,
+                               const QStringList &rows, const QString &selected) {
+            if (!typed.isEmpty())
+                type(*editor, typed);
+            dialogs.click(kOK);
+            const qsizetype shownBefore = dialogs.shown().size();
+            button(*editor, pressed.toLatin1().constData())->click();
+            QCOMPARE(dialogs.shown().size(), shownBefore + 1);
+            QVERIFY2(dialogs.shown().last().text.startsWith(message), qPrintable(dialogs.shown().last().text));
+            QStringList lines;
+            for (qint64 row = 0; row < list->rowCount(); ++row)
+                lines.append(list->rowCells(row).join(QLatin1Char(',')));
+            QCOMPARE(lines, rows);
+            const qint64 row = list->selectedRow();
+            QCOMPARE(row >= 0 ? list->cellText(row, 0) : QString(), selected);
+            QCOMPARE(Access::selectedRow(*editor), selected.isEmpty() ? -1 : row);
+        };
+        press(first, firstTyped, firstMessage, firstRows, firstSelected);
+        if (QTest::currentTestFailed())
+            return;
+        press(second, secondTyped, secondMessage, secondRows, secondSelected);
     }
 
     // In imperial mode too a selected row stays as it is: Change without an
