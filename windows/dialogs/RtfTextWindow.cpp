@@ -57,7 +57,8 @@ void RtfTextWindow::CreateControls()
 
 void RtfTextWindow::CreateControls0()
 {
-    QTextEdit *area = DocumentArea::create(content(), QStringLiteral("txaRtf"), true);
+    QTextEdit *area = DocumentArea::create(content(), QStringLiteral("txaRtf"), true,
+                                           DocumentArea::Selection::HiddenWithoutFocus);
     area->setGeometry(0, 0, 600, 509);
     m_anchors->add(area, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
