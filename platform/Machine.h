@@ -28,7 +28,8 @@ public:
     // an empty size when there is no display.
     virtual QSize screenSize() const;
     // The place of every display on the virtual desktop, in device-
-    // independent pixels; empty when there is no display.
+    // independent pixels, the main (primary) display first; empty when
+    // there is no display.
     virtual QList<QRect> screenGeometries() const;
     // The part of every display that windows may take (without the
     // desktop's panels and docks), in the order of screenGeometries().

@@ -67,4 +67,9 @@ std::optional<QPoint> place(qint64 left, qint64 top, const QSize &size, const QL
     return QPoint(int(x), int(y));
 }
 
+QPoint centred(const QSize &size, const QRect &area)
+{
+    return QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
 } // namespace ScreenPlacement

@@ -25,4 +25,9 @@ namespace ScreenPlacement {
 // area known there is nothing to keep to: no answer.
 std::optional<QPoint> place(qint64 left, qint64 top, const QSize &size, const QList<QRect> &areas);
 
+// The top-left corner that puts a window of that outer size in the middle
+// of the area, halves truncated toward zero; a window larger than the area
+// stands out of it on both sides (place() then keeps it in sight).
+QPoint centred(const QSize &size, const QRect &area);
+
 } // namespace ScreenPlacement

@@ -161,6 +161,9 @@ private Q_SLOTS:
                                       << QStringLiteral("Edelstahl gehärtet,1.4301,193,215\r\n");
         QTest::newRow("Windows-1252 beyond Latin-1")
             << QByteArray("\x80 \x93x\x94 \x9F \x8A") << QStringLiteral("€ “x” Ÿ Š");
+        // French text often holds a no-break space before ":" or a unit.
+        QTest::newRow("no-break space") << QByteArray("Acier tremp\xE9\xA0: 25\xA0mm")
+                                        << QStringLiteral("Acier tremp\u00E9\u00A0: 25\u00A0mm");
         QTest::newRow("undefined bytes kept")
             << QByteArray("\x81\x8D\x8F\x90\x9D")
             << QString(QList<QChar>{QChar(0x81), QChar(0x8D), QChar(0x8F), QChar(0x90), QChar(0x9D)}.data(), 5);

@@ -9,6 +9,7 @@
 namespace {
 
 using Range = QPair<int, int>; // start, length
+using FontRun = std::pair<QString, QString>; // family, text
 
 // A document in one font at 12 points, with the given ranges bold.
 std::unique_ptr<QTextDocument> documentOf(const QString &text, const QList<Range> &bold = {})
@@ -124,6 +125,40 @@ private Q_SLOTS:
         QCOMPARE(read.fonts, (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Mono")}));
         QCOMPARE(read.fontSizes, (QList<int>{24, 24, 18}));
         QCOMPARE(read.text, QStringLiteral("body small"));
+    }
+
+    void eachRunNamesItsFont_data()
+    {
+        QTest::addColumn<QList<FontRun>>("runs"); // an empty family: the document's font
+        const QString mono = QStringLiteral("Liberation Mono");
+        const QString serif = QStringLiteral("Liberation Serif");
+        QTest::newRow("the document's font alone") << QList<FontRun>{{QString(), QStringLiteral("body")}};
+        QTest::newRow("another family between")
+            << QList<FontRun>{{QString(), QStringLiteral("body ")}, {mono, QStringLiteral("small")},
+                              {QString(), QStringLiteral(" again")}};
+        QTest::newRow("two other families, one first")
+            << QList<FontRun>{{serif, QStringLiteral("serif ")}, {QString(), QStringLiteral("body\n")},
+                              {mono, QStringLiteral("mono")}, {serif, QStringLiteral(" serif")}};
+    }
+
+    // The font a reader gives each run is the one the text has: the run's
+    // number names that family in the font table.
+    void eachRunNamesItsFont()
+    {
+        QFETCH(QList<FontRun>, runs);
+        auto document = documentOf(QString());
+        QTextCursor cursor(document.get());
+        QList<FontRun> expected;
+        for (const FontRun &run : runs) {
+            QTextCharFormat format;
+            if (!run.first.isEmpty())
+                format.setFontFamilies({run.first});
+            cursor.insertText(run.second, format);
+            expected.append({run.first.isEmpty() ? QStringLiteral("DejaVu Sans") : run.first, run.second});
+        }
+
+        const QString rtf = RtfWriter::fromDocument(*document);
+        QCOMPARE(RtfReading::read(rtf).fontRuns, expected);
     }
 
     // A family name is plain text: a TAB or a line separator in it stays in

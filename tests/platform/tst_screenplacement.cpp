@@ -61,6 +61,26 @@ private Q_SLOTS:
     {
         QVERIFY(!ScreenPlacement::place(100, 100, QSize(10, 10), {}));
     }
+
+    void centred_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("corner");
+        QTest::newRow("whole screen") << QRect(0, 0, 1920, 1080) << QSize(470, 241) << QPoint(725, 419);
+        QTest::newRow("area off the origin") << QRect(100, 50, 1800, 1000) << QSize(474, 245) << QPoint(763, 427);
+        QTest::newRow("area left of the origin") << QRect(-1280, -24, 1280, 1024) << QSize(481, 300)
+                                                 << QPoint(-881, 338);
+        QTest::newRow("larger than the area") << QRect(10, 20, 400, 200) << QSize(470, 241) << QPoint(-25, 0);
+    }
+
+    void centred()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, corner);
+        QCOMPARE(ScreenPlacement::centred(size, area), corner);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScreenPlacement)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -8,11 +9,12 @@
 
 // Reads back the small part of RTF that the program's writer uses, to check
 // what a word processor would find in a saved document: the text (a
-// paragraph end as "\n", \tab as TAB, \line as U+2028) and the runs of bold
-// text, font and colour tables skipped. A break met inside the font table
-// lands in the text, where a word processor shows it. Records what a strict reader would
-// stumble over: a control word not ended by a blank (or "?" after \uN),
-// unbalanced braces, a character outside ASCII.
+// paragraph end as "\n", \tab as TAB, \line as U+2028), the runs of bold
+// text and the font of each run, font and colour tables skipped. A break
+// met inside the font table lands in the text, where a word processor
+// shows it. Records what a strict reader would stumble over: a control word
+// not ended by a blank (or "?" after \uN), unbalanced braces, a character
+// outside ASCII.
 struct RtfReading
 {
     QString text;
@@ -28,6 +30,9 @@ struct RtfReading
     QString colourTable;
     // The names of the font table, in order.
     QStringList fonts;
+    // The text of the body in runs of one font, each named by the font
+    // table's entry for its \fN ("no font N" where the table has none).
+    QList<std::pair<QString, QString>> fontRuns;
 
     static RtfReading read(const QString &rtf)
     {
@@ -35,16 +40,19 @@ struct RtfReading
         struct State
         {
             bool bold = false;
+            int font = -1;
             QString destination;
         };
         QList<State> stack{State()};
         QString boldRun;
         QString fontName;
+        QMap<int, QString> fontsByNumber;
         auto put = [&](QChar ch) {
             State &state = stack.last();
             if (state.destination == QLatin1String("fonttbl")) {
                 if (ch == QLatin1Char(';')) {
                     r.fonts.append(fontName);
+                    fontsByNumber.insert(state.font, fontName);
                     fontName.clear();
                 } else {
                     fontName += ch;
@@ -54,6 +62,10 @@ struct RtfReading
             if (!state.destination.isEmpty())
                 return;
             r.text += ch;
+            const QString font = fontsByNumber.value(state.font, QStringLiteral("no font %1").arg(state.font));
+            if (r.fontRuns.isEmpty() || r.fontRuns.last().first != font)
+                r.fontRuns.append({font, QString()});
+            r.fontRuns.last().second += ch;
             // A bold run ends with its paragraph.
             if (ch == QLatin1Char('\n') && !boldRun.isEmpty())
                 r.boldRuns.append(std::exchange(boldRun, QString()));
@@ -142,6 +154,8 @@ struct RtfReading
                 putBreak(QLatin1Char('\t'));
             } else if (word == QLatin1String("line")) {
                 putBreak(QChar::LineSeparator);
+            } else if (word == QLatin1String("f")) {
+                stack.last().font = value;
             } else if (word == QLatin1String("fs") && stack.last().destination.isEmpty()) {
                 r.fontSizes.append(value);
             } else if (word == QLatin1String("cf") && stack.last().destination.isEmpty()) {

@@ -153,6 +153,7 @@ void MyBaseWindow::setTop(qint64 top)
 
 void MyBaseWindow::PlaceInSight(qint64 left, qint64 top)
 {
+    m_centring = false;
     const std::optional<QPoint> place =
         ScreenPlacement::place(left, top, frameGeometry().size(), Machine::current().availableGeometries());
     if (!place) {
@@ -167,20 +168,37 @@ void MyBaseWindow::PlaceInSight(qint64 left, qint64 top)
         keepInSight();
 }
 
+void MyBaseWindow::CenterOnMainScreen()
+{
+    const QList<QRect> areas = Machine::current().availableGeometries();
+    if (areas.isEmpty())
+        return;
+    const QPoint centre = ScreenPlacement::centred(frameGeometry().size(), areas.first());
+    PlaceInSight(centre.x(), centre.y());
+    m_centring = m_placing;
+}
+
 // The frame's corner goes where it was placed, or where the frame as now
 // known fits: a platform that lays the frame around the window where it
-// stood, rather than at its corner, is set right as well.
+// stood, rather than at its corner, is set right as well. A centred window
+// is centred anew with the frame it has now.
 void MyBaseWindow::keepInSight()
 {
     const QRect frame = frameGeometry();
-    const std::optional<QPoint> place = ScreenPlacement::place(m_placedAt.x(), m_placedAt.y(), frame.size(),
-                                                               Machine::current().availableGeometries());
+    const QList<QRect> areas = Machine::current().availableGeometries();
+    const QPoint asked = m_placedAt;
+    if (m_centring && !areas.isEmpty())
+        m_placedAt = ScreenPlacement::centred(frame.size(), areas.first());
+    const std::optional<QPoint> place = ScreenPlacement::place(m_placedAt.x(), m_placedAt.y(), frame.size(), areas);
     if (!place) {
         m_placing = false;
         return;
     }
     m_placedAt = *place;
-    if (*place != frame.topLeft())
+    // Another place than the one last asked for is asked for even where the
+    // frame seems to stand there already: the window system may yet move
+    // it to the place asked for before.
+    if (*place != frame.topLeft() || *place != asked)
         move(*place);
     // A frame larger than the window: the window manager has told it.
     if (frame.size() != size())

@@ -34,7 +34,8 @@ class QVBoxLayout;
 // Centring reckons with the whole windows, frames and menu bars included.
 //
 // PlaceInSight() opens a window at a place of its own, kept wholly in the
-// available area of its screen (ScreenPlacement). A window's frame, and
+// available area of its screen (ScreenPlacement); CenterOnMainScreen() in
+// the middle of the main screen's available area. A window's frame, and
 // its menu bar, count only once it is shown, and under X11 the frame is
 // known only some time after that: the rule is applied again then.
 //
@@ -72,6 +73,11 @@ public:
     // keeps the whole window on its screen; without any screen known,
     // exactly there (OutOfBoundsException as for setLeft).
     void PlaceInSight(qint64 left, qint64 top);
+    // Centres the window's frame on the available area of the main screen
+    // (the first of Machine::availableGeometries()) and keeps it in sight
+    // as PlaceInSight() does; once the frame is known, the window is
+    // centred again with it. Without any screen known nothing moves.
+    void CenterOnMainScreen();
 
     // Where the subclass puts its controls.
     QWidget *content() const;
@@ -243,6 +249,8 @@ private:
     // m_placedAt. Set before the children are made: their making sends
     // events already.
     bool m_placing = false;
+    // CenterOnMainScreen() placed it: the place follows the frame's size.
+    bool m_centring = false;
     bool m_closed = false;
     QPoint m_placedAt;
     QVBoxLayout *m_layout;

@@ -18,8 +18,12 @@ inline const QColor kDarkBackground{5, 5, 5};
 // Dark mode's text: light, so that it can be read on the dark background.
 inline const QColor kDarkText{240, 240, 240};
 
+// Whether the selection stays in sight while the area does not have the
+// focus. Hidden, it is kept all the same and shows again with the focus.
+enum class Selection { AlwaysShown, HiddenWithoutFocus };
+
 // tabTyped: the Tab key types a TAB instead of moving the focus.
-QTextEdit *create(QWidget *parent, const QString &name, bool tabTyped);
+QTextEdit *create(QWidget *parent, const QString &name, bool tabTyped, Selection selection);
 
 // In dark mode the area becomes dark with light text; otherwise nothing
 // changes.

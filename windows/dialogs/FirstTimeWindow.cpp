@@ -73,9 +73,9 @@ void FirstTimeWindow::Layout()
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowTitle(QStringLiteral("First Time Settings"));
-    // Centred on the main screen, where the first start shows it.
-    const QSize screen = Machine::current().screenSize();
-    move((screen.width() - kWidth) / 2, (screen.height() - kHeight) / 2);
+    // Centred on the main screen, where the first start shows it, clear of
+    // the desktop's panels.
+    CenterOnMainScreen();
 }
 
 void FirstTimeWindow::CreateControls()

@@ -61,7 +61,8 @@ void QuickHelp::CreateControls0()
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, ok, &QPushButton::click);
 
-    QTextEdit *area = DocumentArea::create(content(), QStringLiteral("txaQuickHelp"), false);
+    QTextEdit *area = DocumentArea::create(content(), QStringLiteral("txaQuickHelp"), false,
+                                           DocumentArea::Selection::AlwaysShown);
     area->setGeometry(10, 10, 420, 504);
     m_anchors->add(area, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 

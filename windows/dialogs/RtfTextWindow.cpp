@@ -60,7 +60,8 @@ void RtfTextWindow::CreateControls()
 
 void RtfTextWindow::CreateControls0()
 {
-    QTextEdit *area = DocumentArea::create(content(), QStringLiteral("txaRtf"), true);
+    QTextEdit *area = DocumentArea::create(content(), QStringLiteral("txaRtf"), true,
+                                           DocumentArea::Selection::HiddenWithoutFocus);
     area->setGeometry(0, 0, 600, 509);
     // It follows the bottom edge too, so that the buttons below it, which
     // follow that edge, never come over the text.

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
 #include <QtTest>
 
@@ -59,6 +61,42 @@ inline bool grabToPng(QWidget *window, const QString &name)
     if (!QTest::qWaitForWindowExposed(window))
         return false;
     return window->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+}
+
+// What a text area shows of a selection of its first characters, the
+// window shown and active: the pictures of its visible part with the focus
+// on another control before the selection is made and after, with the
+// focus in the area, and with it on the other control again.
+struct SelectionPictures
+{
+    QImage unselected;
+    QImage away;
+    QImage inArea;
+    QImage awayAgain;
+    // The area still holds the selection at the end.
+    bool kept = false;
+};
+
+inline SelectionPictures selectionPictures(QTextEdit *area, QWidget *elsewhere, int length)
+{
+    SelectionPictures pictures;
+    QWidget *window = area->window();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window))
+        return pictures;
+    const auto picture = [area] { return area->viewport()->grab().toImage(); };
+    elsewhere->setFocus();
+    pictures.unselected = picture();
+    QTextCursor cursor(area->document());
+    cursor.setPosition(length, QTextCursor::KeepAnchor);
+    area->setTextCursor(cursor);
+    pictures.away = picture();
+    area->setFocus();
+    pictures.inArea = picture();
+    elsewhere->setFocus();
+    pictures.awayAgain = picture();
+    pictures.kept = area->textCursor().hasSelection();
+    return pictures;
 }
 
 // Runs the events that a closed window's deferred deletion waits for.

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -114,6 +115,11 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        // A test that failed half-way leaves no window for the next one.
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<FirstTimeWindow *>(window))
+                window->close();
+        }
         m_machine.reset();
     }
 
@@ -265,6 +271,52 @@ private Q_SLOTS:
         // Centred on the 1920 x 1080 screen.
         QCOMPARE(window->Left(), 725);
         QCOMPARE(window->Top(), 419);
+        window->close();
+    }
+
+    void centredOnTheMainScreensAvailableArea_data()
+    {
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QList<QRect>>("available");
+        QTest::addColumn<QPoint>("corner"); // before the frame is known
+        const QRect full(0, 0, 1920, 1080);
+        QTest::newRow("panels at the left and top") << QList<QRect>{full} << QList<QRect>{QRect(100, 50, 1800, 1000)}
+                                                    << QPoint(765, 429);
+        QTest::newRow("a second screen left of the main one")
+            << QList<QRect>{full, QRect(-1280, 0, 1280, 1024)}
+            << QList<QRect>{QRect(0, 32, 1920, 1048), QRect(-1280, 0, 1280, 1024)} << QPoint(725, 435);
+        QTest::newRow("an area smaller than the window")
+            << QList<QRect>{QRect(10, 20, 400, 200)} << QList<QRect>{QRect(10, 20, 400, 200)} << QPoint(10, 20);
+    }
+
+    // The window opens in the middle of the main screen's available area
+    // (without the desktop's panels), frame and title bar included once the
+    // window system has told the frame; too large for it, at its top-left.
+    void centredOnTheMainScreensAvailableArea()
+    {
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QList<QRect>, available);
+        QFETCH(QPoint, corner);
+        m_machine->screens = screens;
+        m_machine->availableAreas = available;
+        FirstTimeWindow *window = FirstTimeWindow::instance();
+        QCOMPARE(QPoint(int(window->Left()), int(window->Top())), corner);
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect area = available.first();
+        const auto frameIsCentred = [&] {
+            const QRect frame = window->frameGeometry();
+            if (frame.width() > area.width() || frame.height() > area.height())
+                return frame.topLeft() == area.topLeft();
+            return std::abs((frame.left() - area.left()) - (area.right() - frame.right())) <= 1
+                && std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())) <= 1;
+        };
+        QTRY_VERIFY2(frameIsCentred(), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                      .arg(window->frameGeometry().left())
+                                                      .arg(window->frameGeometry().top())
+                                                      .arg(window->frameGeometry().width())
+                                                      .arg(window->frameGeometry().height())));
         window->close();
     }
 

@@ -123,6 +123,20 @@ private Q_SLOTS:
         QVERIFY(help.isNull());
     }
 
+    // The quick help, unlike the document window, keeps its selection in
+    // sight while the focus is elsewhere.
+    void selectionShownWithoutTheFocus()
+    {
+        StandInMainWindow main;
+        QuickHelp *help = QuickHelp::instance();
+        const SelectionPictures seen = selectionPictures(areaOf(help), okOf(help), 20);
+        QVERIFY(!seen.unselected.isNull());
+        QVERIFY2(seen.away != seen.unselected, "the selection is not drawn while the focus is elsewhere");
+        QVERIFY2(seen.inArea != seen.unselected, "the selection is not drawn in the focused area");
+        QVERIFY(seen.kept);
+        closeQuickHelp(help);
+    }
+
     // In dark mode the text is light on the dark area, through the palette.
     void darkMode()
     {

@@ -251,6 +251,32 @@ private Q_SLOTS:
         QCOMPARE(area->toPlainText(), QStringLiteral("x\t"));
     }
 
+    void selectionHiddenWithoutTheFocus_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // Away from the text area its selection is not drawn, and it is kept:
+    // back in the area, the selection shows again.
+    void selectionHiddenWithoutTheFocus()
+    {
+        QFETCH(bool, dark);
+        FakeMachine machine;
+        machine.dark = dark;
+        RtfTextWindow *window = open();
+        const SelectionPictures seen = selectionPictures(areaOf(window), buttonOf(window, "cmdSave"), 20);
+        QVERIFY(!seen.unselected.isNull());
+        QVERIFY2(seen.away == seen.unselected, "the selection is drawn while the focus is elsewhere");
+        QVERIFY2(seen.inArea != seen.unselected, "the selection is not drawn in the focused area");
+        QVERIFY2(seen.awayAgain == seen.unselected, "the selection is drawn again once the focus has left");
+        QVERIFY(seen.kept);
+        QVERIFY(window->grab().save(QDir(QCoreApplication::applicationDirPath())
+                                        .filePath(QStringLiteral("rtftextwindow-selection-%1.png")
+                                                      .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")))));
+    }
+
     // Dark mode shows light text on a dark area; the file stays black.
     void darkMode()
     {

@@ -152,6 +152,7 @@ private Q_SLOTS:
         QTemporaryDir translations;
         OpenedMainWindow::putBytes(QDir(translations.path()).filePath(QStringLiteral("de.json")),
                  QJsonDocument(QJsonObject{{QStringLiteral("ArveloMain.kDesign"), QStringLiteral("Entwurf: ")},
+                                           {QStringLiteral("MyBaseWindow.kMaterial"), QStringLiteral("Werkstoff")},
                                            {QStringLiteral("MyBaseWindow.kResults"), QStringLiteral("Ergebnisse")},
                                            {QStringLiteral("ArveloMain.kForce"), QStringLiteral("Kraft")}})
                      .toJson());
@@ -163,6 +164,7 @@ private Q_SLOTS:
         Localised::setTranslationsFolder(QString());
         Localised::clearCache();
         QVERIFY(text.startsWith(QStringLiteral("Design: 2024-03-15 - ...\r\n")));
+        QVERIFY2(text.contains(QStringLiteral("\r\n   Werkstoff:\r\n")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("\r\n   Ergebnisse:\r\n")));
         QVERIFY(text.contains(QStringLiteral("\r\nKraft =\t N\r\n")));
     }

@@ -1,3 +1,4 @@
+#include "platform/Localised.h"
 #include "support/AppTestMain.h"
 #include "support/BoldRuns.h"
 #include "support/FakeMachine.h"
@@ -12,7 +13,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -41,6 +45,18 @@ private:
         return nullptr;
     }
 
+    // What the document window shows as it opens: its text and bold runs.
+    struct ShownDocument
+    {
+        QString text;
+        QStringList bold;
+    };
+
+    static ShownDocument shownIn(const QWidget &documentWindow)
+    {
+        const auto *area = documentWindow.findChild<QTextEdit *>(QStringLiteral("txaRtf"));
+        return {area->toPlainText(), boldRunsOf(area->document())};
+    }
 
 private Q_SLOTS:
     void init()
@@ -62,6 +78,8 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window.reset();
         machine.reset();
+        Localised::setTranslationsFolder(QString());
+        Localised::clearCache();
     }
 
     // Quick Help shows the help beside the main window, which stays
@@ -104,12 +122,10 @@ private Q_SLOTS:
         ScriptedWindows windows;
         ScriptedDialogs dialogs;
         dialogs.chooseFile(path);
-        QString shown;
-        QStringList bold;
+        ShownDocument shown;
         windows.answer([&](QWidget &shownWindow) {
+            shown = shownIn(shownWindow);
             auto *area = shownWindow.findChild<QTextEdit *>(QStringLiteral("txaRtf"));
-            shown = area->toPlainText();
-            bold = boldRunsOf(area->document());
             area->moveCursor(QTextCursor::End);
             QTest::keyClicks(area, QStringLiteral("Checked"));
             QTest::mouseClick(shownWindow.findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
@@ -119,14 +135,42 @@ private Q_SLOTS:
         QCOMPARE(windows.shown().size(), 1);
         QCOMPARE(windows.shown().at(0).className, QStringLiteral("RtfTextWindow"));
         QCOMPARE(windows.shown().at(0).title, QStringLiteral("Save as document"));
-        QCOMPARE(shown, document);
-        QCOMPARE(bold, (QStringList{QStringLiteral("Material:"), QStringLiteral("Input:"), QStringLiteral("Results:")}));
+        QCOMPARE(shown.text, document);
+        QCOMPARE(shown.bold,
+                 (QStringList{QStringLiteral("Material:"), QStringLiteral("Input:"), QStringLiteral("Results:")}));
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const RtfReading read = RtfReading::read(QString::fromLatin1(file.readAll()));
         QCOMPARE(read.text, document + QStringLiteral("Checked"));
-        QCOMPARE(read.boldRuns, bold);
+        QCOMPARE(read.boldRuns, shown.bold);
+    }
+
+    // In German the document's block titles are German, and the document
+    // window makes them bold as the document has them.
+    void germanTitlesBold()
+    {
+        QTemporaryDir translations;
+        OpenedMainWindow::putBytes(
+            QDir(translations.path()).filePath(QStringLiteral("de.json")),
+            QJsonDocument(QJsonObject{{QStringLiteral("MyBaseWindow.kMaterial"), QStringLiteral("Werkstoff")},
+                                      {QStringLiteral("MyBaseWindow.kGrpDims"), QStringLiteral("Eingabe")},
+                                      {QStringLiteral("MyBaseWindow.kResults"), QStringLiteral("Ergebnisse")}})
+                .toJson());
+        Localised::setTranslationsFolder(translations.path());
+        Localised::clearCache();
+        window->SettingsGerman()->trigger();
+        window->cmdLoadExample()->click();
+
+        ScriptedWindows windows;
+        ShownDocument shown;
+        windows.answer([&](QWidget &shownWindow) { shown = shownIn(shownWindow); });
+        window->MakeDocument()->trigger();
+
+        QCOMPARE(windows.shown().size(), 1);
+        QVERIFY2(shown.text.contains(QStringLiteral("\n   Werkstoff:\n")), qPrintable(shown.text));
+        QCOMPARE(shown.bold,
+                 (QStringList{QStringLiteral("Werkstoff:"), QStringLiteral("Eingabe:"), QStringLiteral("Ergebnisse:")}));
     }
 };
 
