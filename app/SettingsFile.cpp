@@ -3,6 +3,7 @@
 #include "app/MySettings.h"
 #include "app/RWfiles.h"
 #include "app/TextFile.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,10 @@ bool save(RWfiles &files, const QString &text)
     if (!RWfiles::sFilePath.isEmpty()) {
         const QDir folder(RWfiles::sFilePath);
         const QString path = folder.filePath(MySettings::kFileName);
+        // What stood in the file's place was reported when it was not read,
+        // and stays as it is.
+        if (RegularFile::wasRefused(path))
+            return false;
         if (QFile::exists(path) && !MySettings::IsSettingsText(TextFile::read(path)))
             TextFile::copy(path, folder.filePath(kUnreadableName));
     }
