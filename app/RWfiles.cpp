@@ -4,6 +4,7 @@
 #include "app/TextFile.h"
 #include "platform/ErrorHook.h"
 #include "platform/Exceptions.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +36,10 @@ QString RWfiles::ReadFile(const QString &fileName)
         if (!file.exists())
             return QString();
         FileExists = true;
+        // Reported when it was refused; a second reading of the settings
+        // (the first start's) says nothing new.
+        if (RegularFile::wasRefused(file.filePath()))
+            return QString();
         TextFile::Reader reader(file.filePath());
         position = 30;
         return reader.readAll();

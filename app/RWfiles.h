@@ -42,8 +42,10 @@ public:
 
     // The whole text of the file of that name in the settings folder; empty
     // when it does not exist (FileExists then stays false) or cannot be read.
-    // Positions: 10 the folder; 20 the file, its existence, opening; 30
-    // reading.
+    // Only a regular file of at most RegularFile::kMaxBytes is read; another
+    // is reported at its first reading in the run, and neither read again
+    // nor written over in that run. Positions: 10 the folder; 20 the file,
+    // its existence, opening; 30 reading.
     QString ReadFile(const QString &fileName);
 
     // Moves the file of that name from one folder into another when it

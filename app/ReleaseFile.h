@@ -9,7 +9,8 @@
 // a loopback server of its own in its place.
 namespace ReleaseFile {
 
-// How long the update-check request may go without any data moving.
+// How long the update-check request may take, from sending to the end of
+// the reply.
 inline constexpr std::chrono::seconds kTimeout{10};
 
 // The address to ask: the override when one is set, else the maker's.

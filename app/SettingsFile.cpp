@@ -4,6 +4,7 @@
 #include "app/PortableWrites.h"
 #include "app/RWfiles.h"
 #include "app/TextFile.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,10 @@ bool save(RWfiles &files, const QString &text)
     if (!RWfiles::sFilePath.isEmpty()) {
         const QDir folder(RWfiles::sFilePath);
         const QString path = folder.filePath(MySettings::kFileName);
+        // What stood in the file's place was reported when it was not read,
+        // and stays as it is.
+        if (RegularFile::wasRefused(path))
+            return false;
         // A file that will not be replaced needs no copy.
         if (!PortableWrites::admit(path))
             return false;

@@ -16,6 +16,8 @@ inline const QString kUnreadableName = QStringLiteral("Arvelo.ini.unreadable");
 
 // Keeps an unreadable settings file aside, then writes the text through
 // files (which reports its own failure; the answer says whether it wrote).
+// What the reading refused in this run (RegularFile) is left alone, with no
+// further report.
 // When the file cannot be kept aside, nothing is written and IOException
 // passes to the caller. In portable mode a write that would leave the folder
 // through a link, of the file or of its copy, is refused (PortableWrites):

@@ -69,8 +69,6 @@ QString decode(const QByteArray &bytes)
 Reader::Reader(const QString &path)
     : m_file(path)
 {
-    if (!m_file.open(QIODevice::ReadOnly))
-        throw IOException(QStringLiteral("Cannot open \"%1\": %2").arg(path, m_file.errorString()));
 }
 
 QString Reader::readAll()
@@ -80,16 +78,16 @@ QString Reader::readAll()
 
 QByteArray Reader::readBytes()
 {
-    const QByteArray bytes = m_file.readAll();
-    if (m_file.error() != QFileDevice::NoError)
-        throw IOException(QStringLiteral("Cannot read \"%1\": %2").arg(m_file.fileName(), m_file.errorString()));
-    m_file.close();
-    return bytes;
+    return m_file.readAll();
 }
 
 Writer::Writer(const QString &path)
     : m_file(path)
 {
+    // Its reading was reported; a write would put the program's text in
+    // the place of what the user keeps there.
+    if (RegularFile::wasRefused(path))
+        throw IOException(QStringLiteral("\"%1\" was not read, so it is not replaced.").arg(path));
     if (!m_file.open(QIODevice::WriteOnly))
         throw IOException(QStringLiteral("Cannot create \"%1\": %2").arg(path, m_file.errorString()));
 }

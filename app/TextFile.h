@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFile>
+#include "platform/RegularFile.h"
+
 #include <QSaveFile>
 #include <QString>
 
@@ -19,7 +20,9 @@ namespace TextFile {
 // undefined bytes kept as the code points of the same value, when it is not.
 QString decode(const QByteArray &bytes);
 
-// An existing file opened for reading.
+// An existing file opened for reading: a regular file of at most
+// RegularFile::kMaxBytes, refused otherwise before it is opened (see
+// RegularFile).
 class Reader
 {
 public:
@@ -30,12 +33,13 @@ public:
     QByteArray readBytes();
 
 private:
-    QFile m_file;
+    RegularFile m_file;
 };
 
 // A file opened for replacing, all or nothing: the text goes to a temporary
 // file that takes the file's place only once it is written whole, so a
-// failed or unfinished write leaves the old file as it was.
+// failed or unfinished write leaves the old file as it was. What was
+// refused for reading in this run is not replaced either.
 class Writer
 {
 public:

@@ -1,9 +1,10 @@
 #include "platform/Localised.h"
 
+#include "platform/Exceptions.h"
 #include "platform/Machine.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,9 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-// A translation file is a few kilobytes; anything far beyond that is not one.
-constexpr qint64 kMaxTranslationFileSize = 4 * 1024 * 1024;
 
 struct State
 {
@@ -45,15 +43,14 @@ QHash<QString, QString> readTable(const QString &code)
     QHash<QString, QString> table;
     if (!isPlainCode(code))
         return table;
-    QFile file(QDir(Localised::translationsFolder()).filePath(code + QStringLiteral(".json")));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTranslationFileSize)
+    // A file that is missing, cannot be read or is none (RegularFile) is
+    // a language without translations.
+    QByteArray bytes;
+    try {
+        bytes = RegularFile(QDir(Localised::translationsFolder()).filePath(code + QStringLiteral(".json"))).readAll();
+    } catch (const IOException &) {
         return table;
-    // As much as the file holds, and one byte more to see that it grew past
-    // the limit meanwhile: a buffer of the largest size allowed, for every
-    // file, would cost more than the reading.
-    const QByteArray bytes = file.read(file.size() + 1);
-    if (bytes.size() > kMaxTranslationFileSize)
-        return table;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())

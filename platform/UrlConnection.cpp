@@ -1,5 +1,6 @@
 #include "platform/UrlConnection.h"
 
+#include "platform/ErrorHook.h"
 #include "platform/Exceptions.h"
 #include "platform/HttpExchange.h"
 #include "platform/NetworkModule.h"
@@ -24,6 +25,8 @@ bool isMethodName(const QString &method)
 UrlConnection::UrlConnection(QObject *parent)
     : QObject(parent)
 {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &UrlConnection::timeOut);
 }
 
 UrlConnection::~UrlConnection()
@@ -46,6 +49,8 @@ void UrlConnection::send(const QString &method, const QString &url, std::chrono:
     ++m_request;
     dropRequest();
     m_busy = true;
+    m_url = url;
+    m_deadline.start(timeout);
     if (!m_exchange) {
         QString why;
         m_exchange = NetworkModule::newExchange(&why);
@@ -101,6 +106,16 @@ void UrlConnection::deliverLater(std::function<void()> emitSignal)
 
 void UrlConnection::dropRequest()
 {
+    m_deadline.stop();
     if (m_exchange)
         m_exchange->stop();
+}
+
+void UrlConnection::timeOut()
+{
+    ErrorHook::guard(QStringLiteral("UrlConnection.timeOut"), [this](qint64 &) {
+        deliverLater([this, url = m_url, ms = m_deadline.interval()] {
+            Q_EMIT Error(url, Failure::TimedOut, QStringLiteral("No whole reply within %1 ms").arg(ms));
+        });
+    });
 }

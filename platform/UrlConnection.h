@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
@@ -52,7 +53,7 @@ public:
 
     enum class Failure {
         ConnectionFailed, // refused, broken, unknown host, malformed reply
-        TimedOut,         // no data moved for the whole time-out
+        TimedOut,         // the request had not ended when the time-out passed
         NotSecure,        // the TLS handshake failed, e.g. an untrusted certificate
         TooLarge,         // the body is longer than kMaxContentBytes
         RedirectRefused,  // to another scheme, or too many in a row
@@ -64,8 +65,9 @@ public:
 
     // Starts a request with the given method (upper-case letters, e.g. "GET")
     // for an absolute http or https address, and returns at once. The
-    // request ends with Error when no data has moved for `timeout` (which
-    // must be positive). A request still running is dropped silently: only
+    // request ends with Error when it has not ended `timeout` (which must be
+    // positive) after it was sent, however much data moves meanwhile: a
+    // server that sends a byte now and then holds it no longer. A request still running is dropped silently: only
     // the newest one delivers. Throws InvalidArgumentException for a method,
     // address or time-out that cannot be sent; a running request then stays
     // as it was.
@@ -86,9 +88,14 @@ private:
     // newer send() or abort() comes first.
     void deliverLater(std::function<void()> emitSignal);
     void dropRequest();
+    void timeOut();
 
     // Qt Network's side, made on the first request (HttpExchange.h).
     std::unique_ptr<HttpExchange> m_exchange;
+    // The whole request's time-out; the exchange's own counts only the
+    // time without data.
+    QTimer m_deadline;
+    QString m_url;
     // Counts send() and abort() calls, so that a delivery knows whether its
     // request is still the current one.
     quint64 m_request = 0;

@@ -1,6 +1,7 @@
 #include "app/RWfiles.h"
 #include "ReportCheck.h"
 #include "support/FakeMachine.h"
+#include "support/HostileFiles.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -78,7 +79,8 @@ private Q_SLOTS:
         RWfiles::sFilePath.clear();
         QDir folder(m_folder.path());
         QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        for (const QString &name : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        for (const QString &name :
+             folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
             QFileInfo entry(folder.filePath(name));
             if (entry.isDir())
                 QDir(entry.filePath()).removeRecursively();
@@ -239,6 +241,59 @@ private Q_SLOTS:
         QCOMPARE(files.ReadFile(QStringLiteral("Arvelo.ini")), QString());
         QCOMPARE(dialogs.shown().size(), 1);
         QVERIFY(isReportOf(dialogs.shown().at(0), QStringLiteral("RWfiles.ReadFile"), 20));
+    }
+
+    // What is no regular file, or is far larger than any of the program's,
+    // is never opened: one report at the first reading, nothing at the
+    // next, and no write replaces it for the rest of the run.
+    void onlyRegularFilesWithinTheCapAreRead_data() { HostileFiles::addRows(); }
+
+    void onlyRegularFilesWithinTheCapAreRead()
+    {
+        QFETCH(HostileFiles::Kind, kind);
+        const QString path = pathOf(QStringLiteral("MatList.csv"));
+        const HostileFiles::Placed hostile(kind, path);
+        QVERIFY(hostile.made());
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.click(kReportCancel).click(kReportCancel);
+        RWfiles files;
+
+        QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")), QString());
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(isReportOf(dialogs.shown().at(0), QStringLiteral("RWfiles.ReadFile"), 20),
+                 qPrintable(dialogs.shown().at(0).text));
+        QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")), QString());
+        QCOMPARE(dialogs.shown().size(), 1);
+
+        QVERIFY(!files.SaveFile(QStringLiteral("Name\r\n"), QStringLiteral("MatList.csv")));
+        QCOMPARE(dialogs.shown().size(), 2);
+        QVERIFY2(isReportOf(dialogs.shown().at(1), QStringLiteral("RWfiles.SaveFile"), 10),
+                 qPrintable(dialogs.shown().at(1).text));
+        QCOMPARE(hostile.now(), hostile.asMade());
+        QCOMPARE(hostile.readersSeen(), 0);
+    }
+
+    // The largest file read is 4 MiB; replaced by a regular file, a name
+    // refused before reads again.
+    void fileAtTheCapIsRead()
+    {
+        const QString path = pathOf(QStringLiteral("MatList.csv"));
+        QVERIFY(HostileFiles::make(HostileFiles::Kind::Folder, path));
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.click(kReportCancel);
+        RWfiles files;
+        QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")), QString());
+        QCOMPARE(dialogs.shown().size(), 1);
+
+        HostileFiles::remove(path);
+        const QByteArray full(4 * 1024 * 1024, 'x');
+        putBytes(path, full);
+        QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")).toLatin1(), full);
+        QVERIFY(files.SaveFile(QStringLiteral("Name\r\n"), QStringLiteral("MatList.csv")));
+        QCOMPARE(bytesOf(path), QByteArrayLiteral("Name\r\n"));
+        QCOMPARE(dialogs.shown().size(), 1);
     }
 
     void emptyFolderIsNeverTheWorkingDirectory()

@@ -3,6 +3,7 @@
 #include "ReportCheck.h"
 #include "platform/Localised.h"
 #include "support/FakeMachine.h"
+#include "support/HostileFiles.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -371,6 +372,30 @@ private Q_SLOTS:
         QCOMPARE(files.OpenDialog(QString()), QString());
         QCOMPARE(dialogs.shown().size(), 2);
         QVERIFY(dialogs.shown().at(1).text.startsWith(QStringLiteral("gone.json\n")));
+    }
+
+    // A chosen hinge file that is no regular file, or is far larger than
+    // any hinge file, is never opened: it is reported as a file that cannot
+    // be opened, and left as it was.
+    void onlyRegularFilesWithinTheCapAreOpened_data() { HostileFiles::addRows(); }
+
+    void onlyRegularFilesWithinTheCapAreOpened()
+    {
+        QFETCH(HostileFiles::Kind, kind);
+        const QString path = pathOf(QStringLiteral("hinge.json"));
+        const HostileFiles::Placed hostile(kind, path);
+        QVERIFY(hostile.made());
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.chooseFile(path).click(kReportCancel);
+        RWfiles files;
+
+        QCOMPARE(files.OpenDialog(QString()), QString());
+        QCOMPARE(dialogs.shown().size(), 2);
+        QVERIFY2(isReportOf(dialogs.shown().at(1), QStringLiteral("RWfiles.OpenDialog"), 30),
+                 qPrintable(dialogs.shown().at(1).text));
+        QCOMPARE(hostile.now(), hostile.asMade());
+        QCOMPARE(hostile.readersSeen(), 0);
     }
 
     void failuresReported_data()

@@ -1,4 +1,5 @@
 #include "platform/Localised.h"
+#include "support/HostileFiles.h"
 
 #include <QFile>
 #include <QLocale>
@@ -31,6 +32,26 @@ private Q_SLOTS:
     }
 
     void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // A language whose file is no regular file, or far larger than any
+    // translation, is English; nothing of it is opened.
+    void hostileFileGivesEnglish_data() { HostileFiles::addRows(); }
+
+    void hostileFileGivesEnglish()
+    {
+        QFETCH(HostileFiles::Kind, kind);
+        QTemporaryDir elsewhere;
+        const QString path = elsewhere.filePath(QStringLiteral("zz.json"));
+        const HostileFiles::Placed hostile(kind, path);
+        QVERIFY(hostile.made());
+        Localised::setTranslationsFolder(elsewhere.path());
+
+        QCOMPARE(Localised::text(QStringLiteral("MyBaseWindow.kName"), QStringLiteral("Name"), QStringLiteral("zz")),
+                 QStringLiteral("Name"));
+        Localised::setTranslationsFolder(folder.path());
+        QCOMPARE(hostile.now(), hostile.asMade());
+        QCOMPARE(hostile.readersSeen(), 0);
+    }
 
     void lookup_data()
     {

@@ -3,6 +3,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/UntrustedCertificate.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -41,7 +42,7 @@ struct Outcome
 
 HttpAnswer fixed(const QByteArray &bytes, bool thenClose = true)
 {
-    return {bytes, thenClose};
+    return {bytes, thenClose, {}, {}};
 }
 
 } // namespace
@@ -171,6 +172,33 @@ private Q_SLOTS:
         // a loaded machine).
         if (failure != UrlConnection::Failure::TimedOut)
             QVERIFY(!server.requests().isEmpty());
+    }
+
+    // A server that keeps the request alive with a byte now and then holds
+    // it no longer than the time-out: that is the whole request's, not only
+    // the longest silence's.
+    void tricklingReplyEndsAtTheTimeOut()
+    {
+        // The whole body would take ten seconds.
+        LoopbackHttpServer server([](const QByteArray &, const QByteArray &) {
+            return HttpAnswer::trickle(200, QByteArray(100, 'x'), 100ms);
+        });
+        QVERIFY(server.listen());
+        UrlConnection connection;
+        Outcome outcome(connection);
+
+        QElapsedTimer clock;
+        clock.start();
+        connection.send(QStringLiteral("GET"), server.url(kPath), kShortTimeout);
+        WAIT_FOR_END(outcome);
+        const qint64 elapsedMs = clock.elapsed();
+
+        QCOMPARE(outcome.contents.count(), 0);
+        QCOMPARE(outcome.errors.count(), 1);
+        QCOMPARE(outcome.errors.first().at(1).value<UrlConnection::Failure>(), UrlConnection::Failure::TimedOut);
+        QVERIFY(!connection.isBusy());
+        // The time-out, and room for a loaded machine; far from the answer's end.
+        QVERIFY2(elapsedMs >= kShortTimeout.count() && elapsedMs < 4000, qPrintable(QString::number(elapsedMs)));
     }
 
     void refusedConnectionDeliversNoContent()

@@ -6,6 +6,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -21,6 +22,25 @@ QByteArray reasonPhrase(int code)
     }
 }
 
+// Writes the answer's dripped bytes one at a time.
+void drip(QTcpSocket *socket, const HttpAnswer &answer)
+{
+    // The socket's child: it ends with the connection.
+    auto *timer = new QTimer(socket);
+    timer->setInterval(answer.dripEvery);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, answer, sent = qsizetype(0)]() mutable {
+        if (sent < answer.dripped.size()) {
+            socket->write(answer.dripped.mid(sent, 1));
+            ++sent;
+            return;
+        }
+        timer->stop();
+        if (answer.thenClose)
+            socket->disconnectFromHost();
+    });
+    timer->start();
+}
+
 } // namespace
 
 HttpAnswer HttpAnswer::status(int code, const QByteArray &body,
@@ -33,12 +53,21 @@ HttpAnswer HttpAnswer::status(int code, const QByteArray &body,
     for (const auto &[name, value] : headers)
         bytes += name + ": " + value + "\r\n";
     bytes += "\r\n" + body;
-    return {bytes, true};
+    return {bytes, true, {}, {}};
 }
 
 HttpAnswer HttpAnswer::silence()
 {
-    return {QByteArray(), false};
+    return {QByteArray(), false, {}, {}};
+}
+
+HttpAnswer HttpAnswer::trickle(int code, const QByteArray &body, std::chrono::milliseconds every)
+{
+    HttpAnswer answer = status(code, body);
+    answer.bytes.chop(body.size());
+    answer.dripped = body;
+    answer.dripEvery = every;
+    return answer;
 }
 
 LoopbackHttpServer::LoopbackHttpServer(Responder responder, QObject *parent)
@@ -117,7 +146,9 @@ void LoopbackHttpServer::read(QTcpSocket *socket)
     const QList<QByteArray> parts = requestLine.split(' ');
     const HttpAnswer answer = myResponder(parts.value(0), parts.value(1));
     socket->write(answer.bytes);
-    if (answer.thenClose)
+    if (!answer.dripped.isEmpty())
+        drip(socket, answer);
+    else if (answer.thenClose)
         socket->disconnectFromHost();
 }
 

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -19,12 +20,20 @@ struct HttpAnswer
 {
     QByteArray bytes;      // written as they stand
     bool thenClose = true; // false: the connection stays open and silent
+    // Written after the bytes, one at a time, dripEvery apart, as a server
+    // does that holds a client with a trickle; then the connection closes
+    // or not, as thenClose says.
+    QByteArray dripped;
+    std::chrono::milliseconds dripEvery{0};
 
     // A complete HTTP/1.1 answer with Content-Length and "Connection: close".
     static HttpAnswer status(int code, const QByteArray &body,
                              const QList<QPair<QByteArray, QByteArray>> &headers = {});
     // Never answers; the connection stays open.
     static HttpAnswer silence();
+    // As status(), with the head at once and the body a byte at a time,
+    // `every` apart.
+    static HttpAnswer trickle(int code, const QByteArray &body, std::chrono::milliseconds every);
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests, plain or over TLS, that

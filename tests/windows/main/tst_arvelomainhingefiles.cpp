@@ -23,6 +23,9 @@
 namespace {
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+// A file reported as one that cannot be opened, rather than as a hinge.
+constexpr qint64 kNotOpened = 1000;
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 
 const QStringList kInputKeys{QStringLiteral("D1"),     QStringLiteral("D2"),        QStringLiteral("Height"),
@@ -287,7 +290,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("d1");
-        QTest::addColumn<qint64>("reportPosition"); // -1: no report
+        QTest::addColumn<qint64>("reportPosition"); // -1: no report; kNotOpened: refused unread
 
         const QString unchanged = QStringLiteral("1.25");
         QTest::newRow("empty") << QByteArray() << unchanged << qint64(-1);
@@ -311,10 +314,15 @@ private Q_SLOTS:
         QTest::newRow("Windows-1252 text")
             << QByteArray("{\"Language\": \"Fran\xE7" "ais \x80\", \"D1\": 7.5}") << QStringLiteral("7.5")
             << qint64(-1);
-        QTest::newRow("10 MB, one long text")
-            << QByteArray("{\"D1\": 7.5, \"Notes\": \"") + QByteArray(10 * 1024 * 1024, 'x') + QByteArray("\"}")
-            << QStringLiteral("7.5") << qint64(-1);
-        QTest::newRow("10 MB, nested") << QByteArray(10 * 1024 * 1024, '[') << unchanged << qint64(0);
+        // The largest file read is 4 MiB.
+        const qsizetype fourMiB = 4 * 1024 * 1024;
+        const QByteArray longText = QByteArray("{\"D1\": 7.5, \"Notes\": \"");
+        QTest::newRow("4 MiB, one long text")
+            << longText + QByteArray(fourMiB - longText.size() - 2, 'x') + QByteArray("\"}") << QStringLiteral("7.5")
+            << qint64(-1);
+        QTest::newRow("4 MiB, nested") << QByteArray(fourMiB, '[') << unchanged << qint64(0);
+        QTest::newRow("over 4 MiB") << QByteArray("{\"D1\": 7.5}") + QByteArray(fourMiB, ' ') << unchanged
+                                    << kNotOpened;
     }
 
     void hostileFiles()
@@ -342,7 +350,9 @@ private Q_SLOTS:
 
         QCOMPARE(shownBy(*w), expected);
         QCOMPARE(dialogs.shown().size(), reportPosition >= 0 ? 2 : 1);
-        if (reportPosition >= 0)
+        if (reportPosition == kNotOpened)
+            QVERIFY(isReportOf(dialogs.shown().at(1), QStringLiteral("RWfiles.OpenDialog"), 30));
+        else if (reportPosition >= 0)
             QVERIFY(isReportOf(dialogs.shown().at(1), QStringLiteral("ArveloMain.LoadFlexure"), reportPosition));
         // Only a file that loaded asks for a new calculation.
         const bool loaded = reportPosition < 0 && !bytes.trimmed().isEmpty();

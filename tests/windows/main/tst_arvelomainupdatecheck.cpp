@@ -10,6 +10,7 @@
 #include "windows/main/OpenedMainWindow.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <chrono>
@@ -200,6 +201,32 @@ private Q_SLOTS:
         QVERIFY(m_machine->openedUrls.isEmpty());
         QVERIFY(window->close());
         QCOMPARE(storedSettings().value(QStringLiteral("LastCheckForUpdate")), QJsonValue(kToday));
+    }
+
+    // A server that sends a newer version a byte at a time, slower than
+    // the check waits for: the check ends at its time-out, silent.
+    void tricklingServerEndsTheCheckAtItsTimeOut()
+    {
+        // A version and blanks: the whole body would take ten seconds.
+        LoopbackHttpServer trickling([](const QByteArray &, const QByteArray &) {
+            return HttpAnswer::trickle(200, "2.3.0" + QByteArray(95, ' '), std::chrono::milliseconds(100));
+        });
+        QVERIFY(trickling.listen());
+        ReleaseFile::setUrl(trickling.url(kReleasePath));
+        ReleaseFile::setTimeout(std::chrono::milliseconds(300));
+        putStart(QStringLiteral("en"), QStringLiteral("2020-01-01"), 99999);
+
+        ScriptedDialogs dialogs;
+        auto window = open();
+        QElapsedTimer clock;
+        clock.start();
+        window->HelpCheckforUpdate()->trigger();
+        waitForTheReply(*window);
+        const qint64 elapsedMs = clock.elapsed();
+        // Far from the ten seconds of the whole body.
+        QVERIFY2(elapsedMs < 4000, qPrintable(QString::number(elapsedMs)));
+        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(m_machine->openedUrls.isEmpty());
     }
 
     void scheduleAtOpening_data()
