@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QScreen>
 #include <QStandardPaths>
@@ -68,6 +69,11 @@ QString Machine::documentsFolder() const
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();
+}
+
+QString Machine::qtTranslationsFolder() const
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 QLocale Machine::systemLocale() const
