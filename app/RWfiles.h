@@ -21,7 +21,8 @@ class QFileDialog;
 // and the notice of SaveFile without a file) are defined with the widgets
 // (RWfilesDialogs.cpp). Both dialogs are Qt's own, not the desktop's, so
 // that their title, captions, position and suggested name take effect; they
-// run through Dialogs::exec without an owner window.
+// run through Dialogs::exec without an owner window, and each starts in the
+// user's documents folder (Machine::documentsFolder).
 class RWfiles
 {
 public:

@@ -115,6 +115,9 @@ std::unique_ptr<QFileDialog> newDialog(QFileDialog::AcceptMode mode, const QStri
     dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setLabelText(QFileDialog::Accept, actionCaption);
     dialog->setLabelText(QFileDialog::Reject, cancelCaption);
+    // The user's own folder, not wherever the program was started or the
+    // dialog before was left; set before the name, which is relative to it.
+    dialog->setDirectory(Machine::current().documentsFolder());
     dialog->selectFile(suggestedName);
     dialog->setWindowTitle(title);
     dialog->move(kDialogLeft, kDialogTop);

@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace {
 
 // Keys the field takes as its own shortcuts and that type nothing the
@@ -38,6 +40,20 @@ NumTextField::NumTextField(QWidget *parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+void NumTextField::setText(const QString &text)
+{
+    QLineEdit::setText(text);
+    // The view follows the cursor: at the start, the leading digits show.
+    setCursorPosition(0);
+    m_showingStart = true;
+}
+
+void NumTextField::beginEditing()
+{
+    if (std::exchange(m_showingStart, false) && cursorPosition() == 0 && !hasSelectedText())
+        end(false);
+}
+
 bool NumTextField::Event_KeyDown(const QString &key) const
 {
     return NumberKeyFilter::isInvalidKey(key, text(), QLocale().decimalPoint());
@@ -58,6 +74,7 @@ void NumTextField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    beginEditing();
     QLineEdit::keyPressEvent(event);
 }
 
@@ -91,6 +108,7 @@ void NumTextField::pasteChecked(QClipboard::Mode mode)
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (!takes(pasted))
         return;
+    beginEditing();
     if (mode == QClipboard::Clipboard)
         paste();
     else
@@ -116,6 +134,13 @@ void NumTextField::contextMenuEvent(QContextMenuEvent *event)
         }
     }
     menu->popup(event->globalPos());
+}
+
+// A click places the cursor where the user wants it.
+void NumTextField::mousePressEvent(QMouseEvent *event)
+{
+    m_showingStart = false;
+    QLineEdit::mousePressEvent(event);
 }
 
 // The middle button pastes the selection where the desktop has one.

@@ -27,21 +27,10 @@ State &state()
     return s;
 }
 
-// Codes come from a hand-editable settings file: only a plain code (two or
-// three letters a to z) may name a file, so "../x" or "de " never reach the
-// file system. Checked by hand: a regular expression would be compiled at
-// every start for this one test.
-bool isPlainCode(const QString &code)
-{
-    if (code.size() < 2 || code.size() > 3)
-        return false;
-    return std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
-}
-
 QHash<QString, QString> readTable(const QString &code)
 {
     QHash<QString, QString> table;
-    if (!isPlainCode(code))
+    if (!Localised::isPlainCode(code))
         return table;
     // A file that is missing, cannot be read or is none (RegularFile) is
     // a language without translations.
@@ -105,6 +94,15 @@ QString translationsFolder()
 void clearCache()
 {
     state().tables.clear();
+}
+
+// Checked by hand: a regular expression would be compiled at every start
+// for this one test.
+bool isPlainCode(const QString &code)
+{
+    if (code.size() < 2 || code.size() > 3)
+        return false;
+    return std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
 }
 
 QString defaultLanguageCode()

@@ -25,4 +25,9 @@ void clearCache();
 // The language code an empty code stands for.
 QString defaultLanguageCode();
 
+// Whether a code may name a file: two or three letters a to z. Codes come
+// from a hand-editable settings file, so "../x" or "de " never reach the
+// file system.
+bool isPlainCode(const QString &code);
+
 } // namespace Localised

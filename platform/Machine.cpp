@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 #include <syslog.h>
@@ -59,6 +61,19 @@ QString Machine::executableFolder() const
         return QCoreApplication::applicationDirPath();
     // Before the application object exists Qt cannot tell; the kernel can.
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+}
+
+QString Machine::documentsFolder() const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString Machine::qtTranslationsFolder() const
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 QLocale Machine::systemLocale() const

@@ -36,6 +36,12 @@ public:
     virtual QList<QRect> availableGeometries() const;
     // The folder that holds the running executable, without a trailing slash.
     virtual QString executableFolder() const;
+    // The user's documents folder, where the file dialogs start; the home
+    // folder where the system names none that exists.
+    virtual QString documentsFolder() const;
+    // The folder of Qt's own translation catalogues (qtbase_<code>.qm) as
+    // Qt was installed with it; empty when Qt names none.
+    virtual QString qtTranslationsFolder() const;
     // The user's locale as the system gives it.
     virtual QLocale systemLocale() const;
     // Whether the desktop shows a dark appearance.

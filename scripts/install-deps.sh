@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages Arvelo needs to build, run and test, when any
-# of them is missing. Uses sudo when not run as root. LibreOffice (without its
-# GUI) is there for a test that reads saved RTF documents back.
+# of them is missing. Uses sudo when not run as root. Qt's translations give
+# Qt's own texts (the file dialogs, standard buttons) in the interface
+# language. LibreOffice (without its GUI) is there for a test that reads saved
+# RTF documents back.
 set -eu
-packages="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
+packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
 libbenchmark-dev libfontconfig-dev fonts-dejavu-core openssl ca-certificates clang libclang-rt-14-dev
 libreoffice-writer-nogui xvfb"
 missing=""

@@ -22,6 +22,7 @@ struct DialogSeen
     QString action;
     QString cancel;
     QString suggestedName;
+    QString folder;
     QStringList filters;
     QPoint position;
     bool hasOwner = true;
@@ -39,6 +40,7 @@ ScriptedDialogs::Answer lookAndCancel(DialogSeen &seen)
         seen.cancel = fileDialog.labelText(QFileDialog::Reject);
         const auto *name = fileDialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         seen.suggestedName = name ? name->text() : QStringLiteral("<no name field>");
+        seen.folder = fileDialog.directory().absolutePath();
         seen.filters = fileDialog.nameFilters();
         seen.position = fileDialog.pos();
         seen.hasOwner = fileDialog.parentWidget() != nullptr;
@@ -180,6 +182,50 @@ private Q_SLOTS:
         QVERIFY(!seen.hasOwner);
         QVERIFY(seen.qtOwn);
         QCOMPARE(seen.mode, QFileDialog::AcceptOpen);
+    }
+
+    // Each dialog starts in the user's documents folder, wherever the
+    // program was started and wherever the dialog before it was left.
+    void dialogsStartInDocumentsFolder_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("hinge save") << QStringLiteral("json");
+        QTest::newRow("document save") << QStringLiteral("rtf");
+        QTest::newRow("hinge open") << QStringLiteral("open");
+    }
+
+    void dialogsStartInDocumentsFolder()
+    {
+        QFETCH(QString, dialog);
+        const QString documents = pathOf(QStringLiteral("Documents"));
+        const QString elsewhere = pathOf(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(documents) && QDir().mkpath(elsewhere));
+        QVERIFY(QDir::currentPath() != documents);
+        FakeMachine machine;
+        machine.documents = documents;
+        ScriptedDialogs dialogs;
+        DialogSeen first;
+        DialogSeen second;
+        // The user goes to another folder in the first dialog, then cancels.
+        const ScriptedDialogs::Answer look = lookAndCancel(first);
+        dialogs.answer([look, elsewhere](QDialog &shown) {
+            const int result = look(shown);
+            static_cast<QFileDialog &>(shown).setDirectory(elsewhere);
+            return result;
+        });
+        dialogs.answer(lookAndCancel(second));
+        RWfiles files;
+
+        for (int press = 0; press < 2; ++press) {
+            if (dialog == QLatin1String("open"))
+                QCOMPARE(files.OpenDialog(QStringLiteral("en")), QString());
+            else
+                QVERIFY(!files.SaveDialog(dialog, QStringLiteral("en")));
+        }
+
+        QCOMPARE(dialogs.shown().size(), 2);
+        QCOMPARE(first.folder, documents);
+        QCOMPARE(second.folder, documents);
     }
 
     void cancelButtonsGiveNothing()

@@ -4,6 +4,7 @@
 #include "model/NumTextFieldYoungsMod.h"
 #include "platform/Exceptions.h"
 #include "platform/Localised.h"
+#include "support/FieldView.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -119,6 +120,44 @@ private Q_SLOTS:
         QCOMPARE(field.selectedText(), QStringLiteral("1.5"));
         typeText(field, QStringLiteral("2"));
         QCOMPARE(field.text(), QStringLiteral("2"));
+    }
+
+    // A text the program puts in shows from its first character, each time
+    // it is put in, however long; the user's keys then go on from its end,
+    // as they do after typing it.
+    void programTextShowsFromItsStart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("digit typed") << QStringLiteral("275.5905512") << int(Qt::Key_4)
+                                     << QStringLiteral("275.59055124");
+        QTest::newRow("backspace") << QStringLiteral("0.842519685") << int(Qt::Key_Backspace)
+                                   << QStringLiteral("0.84251968");
+        QTest::newRow("far longer than the field")
+            << QStringLiteral("1234567890.123456") << int(Qt::Key_7) << QStringLiteral("1234567890.1234567");
+    }
+
+    void programTextShowsFromItsStart()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        QLocale::setDefault(localeNamed(QStringLiteral("en_US")));
+        NumTextFieldDimension field;
+        field.resize(50, 22);
+
+        for (int put = 0; put < 2; ++put) {
+            field.setText(text);
+            const QString picture = QStringLiteral("numtextfield-%1.png").arg(put);
+            QVERIFY(FieldView::showsItsStart(field, QString::fromLatin1(QTest::currentDataTag()) + picture));
+            QVERIFY(FieldView::overflows(field));
+        }
+
+        field.setText(text);
+        QTest::keyClick(&field, Qt::Key(key));
+        QCOMPARE(field.text(), after);
+        QCOMPARE(field.cursorPosition(), after.size());
     }
 
     void editingKeysPass_data()

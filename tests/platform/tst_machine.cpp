@@ -68,6 +68,34 @@ private Q_SLOTS:
         QCOMPARE(Machine::current().executableFolder(), QCoreApplication::applicationDirPath());
     }
 
+    // The file dialogs start in the documents folder the desktop names, or
+    // in the home folder where that folder is not there.
+    void realMachineDocumentsFolder_data()
+    {
+        QTest::addColumn<bool>("documentsThere");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("documents folder there") << true << QStringLiteral("Documents");
+        QTest::newRow("no documents folder") << false << QString();
+    }
+
+    void realMachineDocumentsFolder()
+    {
+        QFETCH(bool, documentsThere);
+        QFETCH(QString, expected);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        if (documentsThere)
+            QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        const QString folder = Machine::current().documentsFolder();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QCOMPARE(folder, expected.isEmpty() ? home.path() : home.filePath(expected));
+    }
+
     // Without a GUI there is no display: neither a size nor any place.
     void realMachineWithoutDisplays()
     {

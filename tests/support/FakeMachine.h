@@ -34,6 +34,9 @@ public:
     // each display (screenGeometries()).
     QList<QRect> availableAreas;
     QString folder = QStringLiteral("/opt/arvelo");
+    QString documents = QStringLiteral("/home/arvelo/Documents");
+    // No catalogues of Qt unless a test names a folder of them.
+    QString qtTranslations;
     QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);
     bool dark = false;
     QString os = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
@@ -59,6 +62,8 @@ public:
         return availableAreas.isEmpty() ? screenGeometries() : availableAreas;
     }
     QString executableFolder() const override { return folder; }
+    QString documentsFolder() const override { return documents; }
+    QString qtTranslationsFolder() const override { return qtTranslations; }
     QLocale systemLocale() const override { return locale; }
     bool darkMode() const override { return dark; }
     QString osVersion() const override { return os; }

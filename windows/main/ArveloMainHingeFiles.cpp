@@ -8,7 +8,6 @@
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/main/HeldInput.h"
 
-#include <QLineEdit>
 
 #include <optional>
 
@@ -21,7 +20,7 @@
 namespace {
 
 // Puts the file's text into the field; a value the file lacks leaves it.
-void loadInto(QLineEdit *field, const HingeFile::Inputs &inputs, HingeInputTable::Input input)
+void loadInto(NumTextField *field, const HingeFile::Inputs &inputs, HingeInputTable::Input input)
 {
     if (const std::optional<QString> &text = inputs.text(input))
         field->setText(*text);

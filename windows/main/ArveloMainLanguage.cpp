@@ -5,6 +5,7 @@
 #include "app/MySettings.h"
 #include "app/Pictures.h"
 #include "platform/Exceptions.h"
+#include "platform/QtCatalogue.h"
 #include "windows/base/Canvas.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/MyDesktopListBox.h"
@@ -17,8 +18,9 @@
 
 #include <array>
 
-// The interface language: relabelling the window and its menu bar, the help
-// folder of the language, and the five language menu actions.
+// The interface language: relabelling the window and its menu bar, Qt's own
+// texts, the help folder of the language, and the five language menu
+// actions.
 //
 // Every text is looked up with the one code that SetLanguage reads at its
 // start, so a window is never relabelled in two languages at once.
@@ -38,6 +40,7 @@ void ArveloMain::SetLanguage()
 {
     try {
         const QString code = Language;
+        QtCatalogue::use(code);
         SettingsLanguage()->setIcon(Pictures::flagOf(code));
         SetLanguageMenuItems(code);
         grpDimensions()->setTitle(kGrpDims(code));

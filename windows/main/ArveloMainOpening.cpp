@@ -17,7 +17,6 @@
 #include "windows/main/HeldInput.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <array>
@@ -145,7 +144,7 @@ void ArveloMain::ApplySavedInputValues()
                                               Input::Length, Input::Thickness, Input::Emod, Input::MaxStress};
     const MySettings &settings = *requireObject(AllPrefs, "ApplySavedInputValues: settings");
     for (const Input input : kOpeningOrder) {
-        QLineEdit *field = inputField(input);
+        NumTextField *field = inputField(input);
         const QSignalBlocker quiet(field);
         field->setText(USnum2LocaleNumString(settings.*HingeInputTable::entry(input).setting));
     }

@@ -148,7 +148,7 @@ private:
     // A note or warning the user may silence until the editor next opens.
     void tell(const QString &message, const QString &iconName);
     // Writes the counterpart's text when the changed field holds a value.
-    static void convert(const QLineEdit *from, QLineEdit *to, bool toImperial);
+    static void convert(const NumTextField *from, NumTextField *to, bool toImperial);
 
     QGroupBox *grpMaterial() const;
     MyDesktopListBox *lstMat() const;

@@ -10,12 +10,10 @@
 #include "windows/material_editor/MaterialFields.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <array>
 
 void EditMaterial::Event_Opening()
 {
@@ -93,14 +91,22 @@ void EditMaterial::lstMat_SelectionChanged(MyDesktopListBox *list)
         requireObject(list, "lstMat_SelectionChanged: list");
         if (list->rowCount() <= 0 || list->selectedRow() < 0)
             return;
-        const std::array<QLineEdit *, 6> fields{txtName(), txtCode(), txtEmod(), txtMaxS(), txtEmodImp(), txtMaxSImp()};
-        for (std::size_t column = 0; column < fields.size(); ++column) {
-            // The row shows as it stands in both unit modes: were the copy
-            // to run the conversion, imperial mode would round the row's
-            // metric values, and a Change would then write them rounded.
-            const QSignalBlocker quiet(fields[column]);
-            fields[column]->setText(list->cellText(list->selectedRow(), qint64(column)));
-        }
+        // The row shows as it stands in both unit modes: were the copy to run
+        // the conversion, imperial mode would round the row's metric values,
+        // and a Change would then write them rounded.
+        // Each field is set through its own class: a number field shows a
+        // long number from its first digit.
+        qint64 column = 0;
+        const auto copy = [&](auto *field) {
+            const QSignalBlocker quiet(field);
+            field->setText(list->cellText(list->selectedRow(), column++));
+        };
+        copy(txtName());
+        copy(txtCode());
+        copy(txtEmod());
+        copy(txtMaxS());
+        copy(txtEmodImp());
+        copy(txtMaxSImp());
         iSelectedRow = list->selectedRow();
         m_selectedMaterial = QPersistentModelIndex(list->model()->index(int(iSelectedRow), 0));
         cmdRemove()->setEnabled(true);
@@ -125,7 +131,7 @@ bool EditMaterial::txtCode_KeyDown(FilteredTextField *field, const QString &key)
     return txtName_KeyDown(field, key);
 }
 
-void EditMaterial::convert(const QLineEdit *from, QLineEdit *to, bool toImperial)
+void EditMaterial::convert(const NumTextField *from, NumTextField *to, bool toImperial)
 {
     if (const std::optional<QString> value = MaterialFields::counterpart(from->text(), toImperial))
         to->setText(*value);

@@ -5,6 +5,7 @@
 #include "model/ResultTextFieldStiffness.h"
 #include "support/AppTestMain.h"
 #include "support/FakeMachine.h"
+#include "support/FieldView.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/base/ColouredPushButton.h"
 #include "windows/base/MyDesktopListBox.h"
@@ -465,6 +466,65 @@ private Q_SLOTS:
         load(*w, path);
         QCOMPARE(list->cellText(list->selectedRow(), 0), second);
         QCOMPARE(w->txtEmod()->text(), list->cellText(list->selectedRow(), 2));
+    }
+
+    // Numbers the program puts into the 50-pixel fields show from their
+    // first character, however they came (a metric hinge loaded in imperial
+    // units, the input kept from the last run), each time; typed keys go on
+    // from the end of the text.
+    void numbersPutInShowFromTheirStart_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("metric hinge file in imperial units") << true;
+        QTest::newRow("input kept from the last run") << false;
+    }
+
+    void numbersPutInShowFromTheirStart()
+    {
+        QFETCH(bool, fromFile);
+        const QString path = pathOf(QStringLiteral("metric.json"));
+        OpenedMainWindow::putBytes(path, R"({"Metric": true, "D1": 7, "D2": 6, "Height": 0.5, "Length": 30,
+                                           "Thickness": 20, "dZ": 0.0214, "Emod": 210, "MaxStress": 315})");
+        QJsonObject settings = OpenedMainWindow::laterStart();
+        settings.insert(QStringLiteral("Metric"), false);
+        settings.insert(QStringLiteral("D1"), 275.591);
+        settings.insert(QStringLiteral("dZ"), 0.84252);
+        const Shown expected{{"275.591", fromFile ? "236.22" : "6", fromFile ? "19.685" : "0.5",
+                              fromFile ? "1181.1" : "30", fromFile ? "787.402" : "20", "0.84252",
+                              fromFile ? "30457.9" : "210", fromFile ? "45686.9" : "315"},
+                             -1};
+
+        std::unique_ptr<ArveloMain> w;
+        const auto putIn = [&] {
+            if (!fromFile || !w) {
+                if (w)
+                    w->close();
+                w.reset();
+                OpenedMainWindow::putSettings(settings);
+                w = OpenedMainWindow::open();
+            }
+            if (fromFile)
+                load(*w, path);
+        };
+
+        for (int time = 0; time < 2; ++time) {
+            putIn();
+            QCOMPARE(shownBy(*w), expected);
+            for (NumTextField *field : std::initializer_list<NumTextField *>{
+                     w->txtD1(), w->txtD2(), w->txtH(), w->txtL(), w->txtT(), w->txtDZ(), w->txtEmod(), w->txtMaxS()}) {
+                const QString picture = QStringLiteral("put-in-%1-%2.png")
+                                            .arg(fromFile ? QStringLiteral("file") : QStringLiteral("settings"),
+                                                 field->objectName());
+                QVERIFY2(FieldView::showsItsStart(*field, time == 0 ? picture : QString()),
+                         qPrintable(field->objectName()));
+            }
+            QVERIFY(FieldView::overflows(*w->txtD1()));
+            QVERIFY(FieldView::overflows(*w->txtDZ()));
+        }
+
+        putIn();
+        QTest::keyClick(w->txtDZ(), Qt::Key_5);
+        QCOMPARE(w->txtDZ()->text(), QStringLiteral("0.842525"));
     }
 
     // An imperial hinge loaded while metric units are set is the same hinge

@@ -1,5 +1,6 @@
 #include "app/MySettings.h"
 #include "app/Pictures.h"
+#include "app/RWfiles.h"
 #include "app/ReportCheck.h"
 #include "platform/Localised.h"
 #include "support/FakeMachine.h"
@@ -9,8 +10,11 @@
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/main/ArveloMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +22,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class ArveloMainTestAccess
@@ -234,6 +239,76 @@ private Q_SLOTS:
         QVERIFY(isReportOf(dialogs->shown().at(0), QStringLiteral("ArveloMain.SetLanguage"), 0));
         QCOMPARE(window->lblNonValidFlexure()->text(), QStringLiteral("Only valid if:\n0 < h/D < 0.5"));
         QCOMPARE(window->cnvMail()->toolTip(), QStringLiteral("old"));
+    }
+
+    // Qt's own texts in the file dialogs follow the language chosen in the
+    // Settings menu, from the machine's catalogues of Qt, each time it is
+    // chosen, and English again after English; the captions the program
+    // gives stay its own. Without a catalogue they stay English, and nothing
+    // is said about it.
+    void qtTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<bool>("catalogues");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("labels");
+        const QStringList english{QStringLiteral("Look in:"), QStringLiteral("File &name:"),
+                                  QStringLiteral("Files of type:")};
+        QTest::newRow("German") << true << QStringLiteral("de")
+                                << QStringList{QStringLiteral("Suchen in:"), QStringLiteral("Datei&name:"),
+                                               QStringLiteral("Dateien des Typs:")};
+        QTest::newRow("Dutch") << true << QStringLiteral("nl")
+                               << QStringList{QStringLiteral("Zoeken in:"), QStringLiteral("Bestands&naam:"),
+                                              QStringLiteral("Bestanden van type:")};
+        QTest::newRow("French") << true << QStringLiteral("fr")
+                                << QStringList{QStringLiteral("Voir dans :"), QStringLiteral("&Nom de fichier :"),
+                                               QStringLiteral("Fichiers de type :")};
+        QTest::newRow("Spanish") << true << QStringLiteral("es")
+                                 << QStringList{QStringLiteral("Ver en:"), QStringLiteral("&Nombre de fichero:"),
+                                                QStringLiteral("Ficheros de tipo:")};
+        QTest::newRow("English") << true << QStringLiteral("en") << english;
+        QTest::newRow("German, no catalogue there") << false << QStringLiteral("de") << english;
+    }
+
+    void qtTextsFollowTheLanguage()
+    {
+        QFETCH(bool, catalogues);
+        QFETCH(QString, code);
+        QFETCH(QStringList, labels);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (catalogues && !QFileInfo::exists(QDir(qtFolder).filePath(QStringLiteral("qtbase_de.qm"))))
+            QSKIP("Qt's catalogues are not installed (Debian: qt6-translations-l10n)");
+        machine->qtTranslations = catalogues ? qtFolder : translations->path();
+        const std::map<QString, QAction *> items{
+            {QStringLiteral("de"), window->SettingsGerman()}, {QStringLiteral("nl"), window->SettingsDutch()},
+            {QStringLiteral("fr"), window->SettingsFrench()}, {QStringLiteral("es"), window->SettingsSpanish()},
+            {QStringLiteral("en"), window->SettingsEnglish()}};
+        // The labels and the buttons of the hinge save dialog.
+        const auto shown = [this] {
+            QStringList texts;
+            dialogs->answer([&texts](QDialog &dialog) {
+                for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                    texts.append(dialog.findChild<QLabel *>(QString::fromLatin1(name))->text());
+                for (const QAbstractButton *button :
+                     dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons())
+                    texts.append(button->text());
+                dialog.reject();
+                return dialog.result();
+            });
+            RWfiles().SaveDialog(QStringLiteral("json"), MyBaseWindow::Language);
+            return texts;
+        };
+        const QStringList ours{QStringLiteral("Save"), QStringLiteral("Cancel")};
+
+        for (int time = 0; time < 2; ++time) {
+            items.at(code)->trigger();
+            QCOMPARE(shown(), labels + ours);
+        }
+        window->SettingsEnglish()->trigger();
+        QCOMPARE(shown(), (QStringList{QStringLiteral("Look in:"), QStringLiteral("File &name:"),
+                                       QStringLiteral("Files of type:")} + ours));
+        QCOMPARE(dialogs->shown().size(), 3);
+        QVERIFY(machine->loggedErrors.isEmpty());
     }
 
     // The CHM viewer item and the separator before it go; the other seven

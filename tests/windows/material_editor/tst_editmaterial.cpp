@@ -2,6 +2,7 @@
 #include "app/RWfiles.h"
 #include "model/NumTextField.h"
 #include "support/FakeMachine.h"
+#include "support/FieldView.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/base/ListGridTesting.h"
 #include "windows/material_editor/EditMaterialTesting.h"
@@ -264,6 +265,54 @@ private Q_SLOTS:
         QTest::keyClicks(field(*editor, typedInto), typed);
         QCOMPARE(field(*editor, typedInto)->text(), typed);
         QCOMPARE(field(*editor, partner)->text(), expected);
+    }
+
+    // A number the editor puts into a value field, converted from its
+    // partner or copied from a chosen row, shows from its first character,
+    // each time; typed keys go on from its end.
+    void numbersPutInShowFromTheirStart_data()
+    {
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QString>("typedInto");
+        QTest::addColumn<QStringList>("putInto");
+        QTest::newRow("GPa converted to ksi") << true << "txtEmod" << QStringList{"txtEmodImp"};
+        QTest::newRow("psi converted to MPa") << false << "txtMaxSImp" << QStringList{"txtMaxS"};
+        QTest::newRow("row chosen") << true << QString()
+                                    << QStringList{"txtEmod", "txtMaxS", "txtEmodImp", "txtMaxSImp"};
+    }
+
+    void numbersPutInShowFromTheirStart()
+    {
+        QFETCH(bool, metric);
+        QFETCH(QString, typedInto);
+        QFETCH(QStringList, putInto);
+        const std::unique_ptr<EditMaterial> editor = openEditor(
+            metric, {QStringLiteral("Invar,FeNi36,141.3456789,275.1234567,20501.23456,39902.34567")});
+        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+        const auto putIn = [&] {
+            if (typedInto.isEmpty()) {
+                list->setSelectedRow(-1);
+                list->setSelectedRow(rowOf(list, QStringLiteral("Invar")));
+            } else {
+                field(*editor, typedInto)->clear();
+                QTest::keyClicks(field(*editor, typedInto), QStringLiteral("98765432109876"));
+            }
+        };
+
+        for (int time = 0; time < 2; ++time) {
+            putIn();
+            for (const QString &name : putInto) {
+                QVERIFY2(FieldView::showsItsStart(*field(*editor, name), QStringLiteral("put-in-%1.png").arg(name)),
+                         qPrintable(name));
+                QVERIFY2(FieldView::overflows(*field(*editor, name)), qPrintable(name));
+            }
+        }
+
+        putIn();
+        QLineEdit *last = field(*editor, putInto.constLast());
+        const QString before = last->text();
+        QTest::keyClick(last, Qt::Key_Backspace);
+        QCOMPARE(last->text(), before.chopped(1));
     }
 
     // Emptying a field writes no 0 into its partner.

@@ -1,0 +1,83 @@
+#include "platform/QtCatalogue.h"
+#include "support/FakeMachine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString lookIn()
+{
+    return QCoreApplication::translate("QFileDialog", "Look in:");
+}
+
+} // namespace
+
+class TestQtCatalogue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        QtCatalogue::use(QStringLiteral("en"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Qt's text in the language of the code where Qt's catalogue of it lies
+    // in the folder; English, without a word, in every other case.
+    void catalogueOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("expected");
+        const QString english = QStringLiteral("Look in:");
+        const QString german = QStringLiteral("Suchen in:");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("qtbase_de.qm") << german;
+        QTest::newRow("empty code, German locale") << QString() << QStringLiteral("qtbase_de.qm") << german;
+        QTest::newRow("no catalogue of the language") << QStringLiteral("de") << QString() << english;
+        QTest::newRow("unreadable catalogue") << QStringLiteral("de") << QStringLiteral("junk") << english;
+        QTest::newRow("English has none") << QStringLiteral("en") << QStringLiteral("qtbase_en.qm") << english;
+        QTest::newRow("code of no language") << QStringLiteral("../de") << QStringLiteral("qtbase_de.qm")
+                                             << english;
+    }
+
+    void catalogueOfTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, expected);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const QDir qtFolder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (!qtFolder.exists(QStringLiteral("qtbase_de.qm")))
+            QSKIP("Qt's catalogues are not installed (Debian: qt6-translations-l10n)");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString german = folder.filePath(QStringLiteral("qtbase_de.qm"));
+        if (catalogue == QLatin1String("junk")) {
+            QFile file(german);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a catalogue");
+        } else if (!catalogue.isEmpty()) {
+            QVERIFY(QFile::copy(qtFolder.filePath(catalogue), folder.filePath(catalogue)));
+        }
+        FakeMachine machine;
+        machine.qtTranslations = folder.path();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+        for (int time = 0; time < 2; ++time) {
+            QtCatalogue::use(code);
+            QCOMPARE(lookIn(), expected);
+        }
+        QtCatalogue::use(QStringLiteral("en"));
+        QCOMPARE(lookIn(), QStringLiteral("Look in:"));
+        QVERIFY(machine.loggedErrors.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQtCatalogue)
+#include "tst_qtcatalogue.moc"
