@@ -13,8 +13,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include <utility>
-
 namespace {
 
 // Keys the field takes as its own shortcuts and that type nothing the
@@ -35,23 +33,9 @@ bool isShortcut(const QKeyEvent &event)
 } // namespace
 
 NumTextField::NumTextField(QWidget *parent)
-    : QLineEdit(parent)
+    : StartShowingLineEdit(parent)
 {
     setAttribute(Qt::WA_InputMethodEnabled, false);
-}
-
-void NumTextField::setText(const QString &text)
-{
-    QLineEdit::setText(text);
-    // The view follows the cursor: at the start, the leading digits show.
-    setCursorPosition(0);
-    m_showingStart = true;
-}
-
-void NumTextField::beginEditing()
-{
-    if (std::exchange(m_showingStart, false) && cursorPosition() == 0 && !hasSelectedText())
-        end(false);
 }
 
 bool NumTextField::Event_KeyDown(const QString &key) const
@@ -134,13 +118,6 @@ void NumTextField::contextMenuEvent(QContextMenuEvent *event)
         }
     }
     menu->popup(event->globalPos());
-}
-
-// A click places the cursor where the user wants it.
-void NumTextField::mousePressEvent(QMouseEvent *event)
-{
-    m_showingStart = false;
-    QLineEdit::mousePressEvent(event);
 }
 
 // The middle button pastes the selection where the desktop has one.

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/StartShowingLineEdit.h"
+
 #include <QClipboard>
-#include <QLineEdit>
 #include <QString>
 
 class QContextMenuEvent;
@@ -20,23 +21,18 @@ class QMouseEvent;
 // it is. Input methods are off, so that every typed character meets the
 // filter.
 //
-// A text the program puts in (setText: a loaded hinge, an example, a
-// material, saved input, a conversion) shows from its first character, so
-// that a number longer than the field shows its leading digits; the user's
-// first key or paste after it acts from the end of the text, as after
-// typing it. QLineEdit::setText is not virtual: the program puts text in
-// through a pointer to this class.
+// A text the program puts in (a loaded hinge, an example, a material, saved
+// input, a conversion) shows from its first character, so that a number
+// longer than the field shows its leading digits (StartShowingLineEdit).
 //
 // Every key let go in the field is signalled, swallowed or not, except the
 // releases of a held key's auto-repeat.
-class NumTextField : public QLineEdit
+class NumTextField : public StartShowingLineEdit
 {
     Q_OBJECT
 
 public:
     explicit NumTextField(QWidget *parent = nullptr);
-
-    void setText(const QString &text);
 
 Q_SIGNALS:
     // key as the filter knows it: the typed character, or the control code
@@ -50,23 +46,14 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // Where the program's text shows from its start, the cursor goes to the
-    // end before the user's first edit, unless the user has placed it or
-    // selected since.
-    void beginEditing();
     // Whether pasted text may replace the selection.
     bool takes(const QString &inserted) const;
     QString textWithoutSelection() const;
     // Pastes from the clipboard in that mode, when the field takes it.
     void pasteChecked(QClipboard::Mode mode);
-
-    // The program's text shows from its start and the user has not yet
-    // placed the cursor in it.
-    bool m_showingStart = false;
 };

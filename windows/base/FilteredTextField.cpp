@@ -27,7 +27,7 @@ QString clipboardText(QClipboard::Mode mode)
 } // namespace
 
 FilteredTextField::FilteredTextField(QWidget *parent)
-    : QLineEdit(parent)
+    : StartShowingLineEdit(parent)
 {
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
@@ -65,11 +65,14 @@ void FilteredTextField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    beginEditing();
     QLineEdit::keyPressEvent(event);
 }
 
 void FilteredTextField::contextMenuEvent(QContextMenuEvent *event)
 {
+    // Opened from the keyboard, its Paste acts where a key would.
+    beginEditing();
     QMenu *menu = createStandardContextMenu();
     if (!menu)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLineEdit>
+#include "platform/StartShowingLineEdit.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,9 +18,10 @@ class QMouseEvent;
 // drops meets the same rule as a whole: it is refused, all of it, when the
 // handler would swallow any of its characters typed alone, or when it holds
 // a TAB, CR or LF, which could break a line or a column of a file the text
-// ends up in. Text set by the program goes in unfiltered. Input methods are
-// off, so that every typed character meets the handler.
-class FilteredTextField : public QLineEdit
+// ends up in. Text set by the program goes in unfiltered, and shows from its
+// first character (StartShowingLineEdit). Input methods are off, so that
+// every typed character meets the handler.
+class FilteredTextField : public StartShowingLineEdit
 {
     Q_OBJECT
 

@@ -94,8 +94,8 @@ void EditMaterial::lstMat_SelectionChanged(MyDesktopListBox *list)
         // The row shows as it stands in both unit modes: were the copy to run
         // the conversion, imperial mode would round the row's metric values,
         // and a Change would then write them rounded.
-        // Each field is set through its own class: a number field shows a
-        // long number from its first digit.
+        // Each field is set through its own class: a field shows a long
+        // text from its first character.
         qint64 column = 0;
         const auto copy = [&](auto *field) {
             const QSignalBlocker quiet(field);

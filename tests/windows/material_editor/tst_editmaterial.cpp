@@ -267,32 +267,39 @@ private Q_SLOTS:
         QCOMPARE(field(*editor, partner)->text(), expected);
     }
 
-    // A number the editor puts into a value field, converted from its
-    // partner or copied from a chosen row, shows from its first character,
-    // each time; typed keys go on from its end.
-    void numbersPutInShowFromTheirStart_data()
+    // A text the editor puts into a field, a number converted from its
+    // partner or a row's cells copied on choosing it, shows from its first
+    // character, each time; the first typed key acts at its end.
+    void textsPutInShowFromTheirStart_data()
     {
         QTest::addColumn<bool>("metric");
         QTest::addColumn<QString>("typedInto");
+        QTest::addColumn<QString>("chosen");
         QTest::addColumn<QStringList>("putInto");
-        QTest::newRow("GPa converted to ksi") << true << "txtEmod" << QStringList{"txtEmodImp"};
-        QTest::newRow("psi converted to MPa") << false << "txtMaxSImp" << QStringList{"txtMaxS"};
-        QTest::newRow("row chosen") << true << QString()
+        QTest::newRow("GPa converted to ksi") << true << "txtEmod" << QString() << QStringList{"txtEmodImp"};
+        QTest::newRow("psi converted to MPa") << false << "txtMaxSImp" << QString() << QStringList{"txtMaxS"};
+        QTest::newRow("row chosen") << true << QString() << "Invar"
                                     << QStringList{"txtEmod", "txtMaxS", "txtEmodImp", "txtMaxSImp"};
+        QTest::newRow("long name and code chosen")
+            << false << QString() << "Precipitation hardened stainless steel H1150"
+            << QStringList{"txtName", "txtCode"};
     }
 
-    void numbersPutInShowFromTheirStart()
+    void textsPutInShowFromTheirStart()
     {
         QFETCH(bool, metric);
         QFETCH(QString, typedInto);
+        QFETCH(QString, chosen);
         QFETCH(QStringList, putInto);
         const std::unique_ptr<EditMaterial> editor = openEditor(
-            metric, {QStringLiteral("Invar,FeNi36,141.3456789,275.1234567,20501.23456,39902.34567")});
+            metric, {QStringLiteral("Invar,FeNi36,141.3456789,275.1234567,20501.23456,39902.34567"),
+                     QStringLiteral("Precipitation hardened stainless steel H1150,X5CrNiCuNb16-4 1.4542 AISI 630 "
+                                    "17-4PH,196,725,28427,105152")});
         auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
         const auto putIn = [&] {
             if (typedInto.isEmpty()) {
                 list->setSelectedRow(-1);
-                list->setSelectedRow(rowOf(list, QStringLiteral("Invar")));
+                list->setSelectedRow(rowOf(list, chosen));
             } else {
                 field(*editor, typedInto)->clear();
                 QTest::keyClicks(field(*editor, typedInto), QStringLiteral("98765432109876"));
@@ -308,11 +315,14 @@ private Q_SLOTS:
             }
         }
 
-        putIn();
         QLineEdit *last = field(*editor, putInto.constLast());
+        putIn();
         const QString before = last->text();
         QTest::keyClick(last, Qt::Key_Backspace);
         QCOMPARE(last->text(), before.chopped(1));
+        putIn();
+        QTest::keyClick(last, Qt::Key_7);
+        QCOMPARE(last->text(), before + QLatin1Char('7'));
     }
 
     // Emptying a field writes no 0 into its partner.
