@@ -15,8 +15,9 @@
 // The settings folder is "Data" beside the executable when it holds an item
 // "Portable.dat" (portable mode; the path then ends with "/", and writes
 // stay inside it: PortableWrites), else "Arvelo" in the per-user data folder
-// (~/.local/share/Arvelo), made with any missing parents. Keys the file holds beyond the program's own stay in Data and are
-// written back unchanged.
+// (~/.local/share/Arvelo), made with any missing parents. Keys the file
+// holds beyond the program's own stay in Data and are written back
+// unchanged.
 class MySettings
 {
 public:

@@ -27,8 +27,10 @@ InUse &current()
 // The catalogue of the code, loaded; null where there is none to load.
 std::unique_ptr<QTranslator> catalogueOf(const QString &code)
 {
+    if (code == QLatin1String("en") || !Localised::isPlainCode(code))
+        return nullptr;
     const QString folder = Machine::current().qtTranslationsFolder();
-    if (code == QLatin1String("en") || !Localised::isPlainCode(code) || folder.isEmpty())
+    if (folder.isEmpty())
         return nullptr;
     // The exact file: QTranslator's own search would fall back to
     // "qtbase.qm" or another file of the folder.

@@ -67,10 +67,10 @@ public:
     // for an absolute http or https address, and returns at once. The
     // request ends with Error when it has not ended `timeout` (which must be
     // positive) after it was sent, however much data moves meanwhile: a
-    // server that sends a byte now and then holds it no longer. A request still running is dropped silently: only
-    // the newest one delivers. Throws InvalidArgumentException for a method,
-    // address or time-out that cannot be sent; a running request then stays
-    // as it was.
+    // server that sends a byte now and then holds it no longer. A request
+    // still running is dropped silently: only the newest one delivers.
+    // Throws InvalidArgumentException for a method, address or time-out that
+    // cannot be sent; a running request then stays as it was.
     void send(const QString &method, const QString &url, std::chrono::milliseconds timeout);
 
     // Drops the running request, if any, without a signal.

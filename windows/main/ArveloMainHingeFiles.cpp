@@ -8,7 +8,6 @@
 #include "windows/base/MyDesktopListBox.h"
 #include "windows/main/HeldInput.h"
 
-
 #include <optional>
 
 // Saving the current hinge to a file and loading one.

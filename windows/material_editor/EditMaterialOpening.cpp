@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-
 void EditMaterial::Event_Opening()
 {
     Initialize();
