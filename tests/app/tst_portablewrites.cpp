@@ -4,6 +4,7 @@
 #include "app/MySettings.h"
 #include "app/RWfiles.h"
 #include "support/FakeMachine.h"
+#include "support/PortableData.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -17,9 +18,6 @@
 
 namespace {
 
-const QString kLeadsOutside = QStringLiteral(
-    "Arvelo writes only inside its folder \"Data\". This file there is a link to a place outside the folder, so "
-    "Arvelo has left it as it is:");
 const QString kList = QStringLiteral("MatList.csv");
 const QByteArray kOld("someone else's file\n");
 const QByteArray kNew("Name,Code\r\nSteel,S235");
@@ -54,9 +52,7 @@ private:
     // them.
     void link(const QString &entry, const QString &target)
     {
-        QVERIFY(QDir().mkpath(QFileInfo(at(entry)).path()));
-        const QString relative = QFileInfo(at(entry)).dir().relativeFilePath(at(target));
-        QVERIFY2(QFile::link(relative, at(entry)), qPrintable(entry));
+        QVERIFY2(PortableData::link(at(entry), at(target)), qPrintable(entry));
     }
 
     // The program beside its portable folder "Data", chosen as the settings
@@ -139,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown().size(), lands.isEmpty() ? 1 : 0);
         if (lands.isEmpty())
             QCOMPARE(dialogs.shown().at(0).text,
-                     kLeadsOutside + QStringLiteral("\n\n") + at(QStringLiteral("app/Data/MatList.csv")));
+                     PortableData::refusalOf(at(QStringLiteral("app/Data/MatList.csv"))));
         QCOMPARE(outside.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), outsideBefore);
     }
 
@@ -165,7 +161,7 @@ private Q_SLOTS:
         startPortable(QStringLiteral("two"));
         QVERIFY(!RWfiles().SaveFile(QString::fromLatin1(kNew), kList));
         QCOMPARE(dialogs.shown().size(), 2);
-        QVERIFY(dialogs.shown().at(1).text.endsWith(at(QStringLiteral("two/Data/MatList.csv"))));
+        QCOMPARE(dialogs.shown().at(1).text, PortableData::refusalOf(at(QStringLiteral("two/Data/MatList.csv"))));
         QCOMPARE(bytesOf(at(QStringLiteral("outside/list.csv"))), kOld);
     }
 };

@@ -45,7 +45,11 @@ bool make(Kind kind, const QString &path)
     case Kind::Folder: return QDir().mkdir(path);
     case Kind::OverFourMiB: {
         QFile file(path);
-        const QByteArray bytes(kFourMiB + 1, 'x');
+        // What a reader would take were it read: a translation of texts
+        // the windows show, padded with blanks. Any other text would read
+        // as none, and the cap would go unseen.
+        QByteArray bytes(R"({"MyBaseWindow.kName": "Nom", "ArveloMain.kCalculate": "Calculer"})");
+        bytes.append(QByteArray(kFourMiB + 1 - bytes.size(), ' '));
         // Never over what lies there: opening a pipe for writing would wait.
         return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size();
     }

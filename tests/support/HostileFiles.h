@@ -18,7 +18,7 @@ enum class Kind {
     Fifo,          // a named pipe: opening it for reading waits for a writer
     LinkToDevZero, // a link to a device that never ends
     Folder,
-    OverFourMiB,   // a regular file one byte longer than 4 MiB
+    OverFourMiB,   // a regular file one byte longer than 4 MiB, a translation if read
 };
 
 // Every kind, with its name for a row of a test's data.

@@ -5,6 +5,7 @@
 #include "app/ReportCheck.h"
 #include "support/AppTestMain.h"
 #include "support/FakeMachine.h"
+#include "support/PortableData.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedWindows.h"
 #include "windows/main/MainWindowTesting.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-const QString kLeadsOutside = QStringLiteral(
-    "Arvelo writes only inside its folder \"Data\". This file there is a link to a place outside the folder, so "
-    "Arvelo has left it as it is:");
 const QString kApplyQuestion = QStringLiteral("Apply all changes?");
 const QString kApplied = QStringLiteral("The changes were made.");
 // In the expected dialogs: the report of a settings file that does not
@@ -75,10 +73,7 @@ private:
     // relative link, as an archive carries it.
     void link(const QString &entry, const QString &target)
     {
-        const QString linkPath = at(entry);
-        QVERIFY(QDir().mkpath(QFileInfo(linkPath).path()));
-        const QString relative = QFileInfo(linkPath).dir().relativeFilePath(at(target));
-        QVERIFY2(QFile::link(relative, linkPath), qPrintable(linkPath));
+        QVERIFY2(PortableData::link(at(entry), at(target)), qPrintable(at(entry)));
     }
 
     // Start, Apply in the material editor, close: the dialogs answered in
@@ -238,7 +233,7 @@ private Q_SLOTS:
                 QVERIFY2(isReportOf(shown.at(i), QStringLiteral("ArveloMain.InitSettings"), 0),
                          qPrintable(shown.at(i).text));
             else if (expected.startsWith(kRefused))
-                QCOMPARE(shown.at(i).text, kLeadsOutside + QStringLiteral("\n\n") + at(expected.mid(kRefused.size())));
+                QCOMPARE(shown.at(i).text, PortableData::refusalOf(at(expected.mid(kRefused.size()))));
             else
                 QCOMPARE(shown.at(i).text, expected);
         }
