@@ -15,11 +15,19 @@
 namespace HostileFiles {
 
 enum class Kind {
-    Fifo,          // a named pipe: opening it for reading waits for a writer
-    LinkToDevZero, // a link to a device that never ends
+    Fifo,         // a named pipe: opening it for reading waits for a writer
+    LinkToDevice, // a link to a device that never ends (linkedDeviceKind)
     Folder,
-    OverFourMiB,   // a regular file one byte longer than 4 MiB, a translation if read
+    Socket,
+    OverFourMiB,  // a regular file one byte longer than 4 MiB, a translation if read
 };
+
+// What the link of LinkToDevice leads to: a stand-in beside it, in the
+// test's own folder, never the machine's own device, which a write that
+// should have been refused would replace. Only root can make a device node:
+// a node of /dev/zero's numbers; for anyone else a named pipe, which a
+// reader would wait on as it would read the device for ever.
+QString linkedDeviceKind();
 
 // Every kind, with its name for a row of a test's data.
 QList<QPair<Kind, QString>> all();
@@ -27,21 +35,30 @@ QList<QPair<Kind, QString>> all();
 // The column "kind" of a test's data, and a row of each kind.
 void addRows();
 
-// Makes it at path, in a folder that exists; false when it cannot.
+// Makes it at path, in a folder that exists; false when it cannot, or when
+// what it is made of does not lie inside that folder (resolvesInside).
 bool make(Kind kind, const QString &path);
 
-// What lies at path, found without following a link or opening a pipe: its
-// kind, and a link's target or a regular file's size and digest.
+// Whether path, and every link on the way from it, lies inside folder, so
+// that a write through it that the code under test should have refused
+// changes nothing outside the test's own folder.
+bool resolvesInside(const QString &path, const QString &folder);
+
+// What lies at path, found without opening a pipe or a device: its kind, and
+// a link's target and what lies there, or a regular file's size and digest.
 QString describe(const QString &path);
 
-// Removes whatever lies at path.
+// Removes whatever lies at path, and a stand-in made for it.
 void remove(const QString &path);
 
-// Counts how often a reader had the pipe at path open, and keeps a reader
-// from waiting for ever: a thread opens the writing end again and again
-// without waiting (which succeeds only while a reader has the pipe open)
-// and closes it at once, so that the reader meets an end. Nothing is
-// watched when path is no pipe.
+// Counts how often a reader opened the pipe at path (or the pipe a link
+// there leads to) and closed it again, however briefly and whether or not
+// it waited, and keeps a reader from waiting for ever: a thread waits in an
+// open of the writing end, which a reader's open ends, and closes it at
+// once, so that the reader meets an end; at the end the thread is released
+// by an open of the reading end of its own. The pipe is watched where it was
+// found, whatever the name stands for later. Nothing is watched when path
+// leads to no pipe.
 class FifoReaders
 {
 public:
@@ -50,14 +67,17 @@ public:
     FifoReaders(const FifoReaders &) = delete;
     FifoReaders &operator=(const FifoReaders &) = delete;
 
-    int seen() const { return m_seen.load(); }
+    int seen() const;
 
 private:
     void watch();
 
+    int m_pipe = -1;
+    int m_events = -1;
     QByteArray m_path;
     std::atomic<bool> m_stop{false};
-    std::atomic<int> m_seen{0};
+    std::atomic<bool> m_done{false};
+    mutable int m_seen = 0;
     std::thread m_thread;
 };
 
