@@ -88,6 +88,9 @@ Writer::Writer(const QString &path)
     // the place of what the user keeps there.
     if (RegularFile::wasRefused(path))
         throw IOException(QStringLiteral("\"%1\" was not read, so it is not replaced.").arg(path));
+    // The write would put a regular file in the place of a device or a
+    // pipe that a link leads to; such a thing is not the program's.
+    RegularFile::checkReplaceable(path);
     if (!m_file.open(QIODevice::WriteOnly))
         throw IOException(QStringLiteral("Cannot create \"%1\": %2").arg(path, m_file.errorString()));
 }
@@ -99,10 +102,19 @@ void Writer::writeAll(const QString &text)
 
 void Writer::writeBytes(const QByteArray &bytes)
 {
+    // A file the next start would refuse to read is worse than the old
+    // one kept.
+    RegularFile::checkReadableSize(m_file.fileName(), bytes.size());
     // Flushed apart: commit() puts a file in place even when its buffer
     // went to disk only in part (a full disk, a size limit).
-    if (m_file.write(bytes) != bytes.size() || !m_file.flush() || !m_file.commit())
-        throw IOException(QStringLiteral("Cannot write \"%1\": %2").arg(m_file.fileName(), m_file.errorString()));
+    if (m_file.write(bytes) == bytes.size() && m_file.flush()) {
+        // Judged again as it is put in place: the name may have been given
+        // to something else while the text was written.
+        RegularFile::checkReplaceable(m_file.fileName());
+        if (m_file.commit())
+            return;
+    }
+    throw IOException(QStringLiteral("Cannot write \"%1\": %2").arg(m_file.fileName(), m_file.errorString()));
 }
 
 QString read(const QString &path)

@@ -39,7 +39,9 @@ private:
 // A file opened for replacing, all or nothing: the text goes to a temporary
 // file that takes the file's place only once it is written whole, so a
 // failed or unfinished write leaves the old file as it was. What was
-// refused for reading in this run is not replaced either.
+// refused for reading in this run is not replaced either, nor anything but
+// a regular file (see RegularFile::checkReplaceable), and no text is written
+// that would be too large to be read again.
 class Writer
 {
 public:

@@ -6,8 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <set>
-#include <tuple>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,58 +14,109 @@
 
 namespace {
 
-// What a refusal holds for: one name, and what it led to as it was. Another
-// file given the name since, even one that reuses the number of a removed
-// one, differs in its kind or in the time of its last change; another name
-// for the same thing is reported on its own.
-using Refusal = std::tuple<QString, dev_t, ino_t, mode_t, time_t, long>;
+// What is known of a file, links followed. Its birth, where the file system
+// keeps it, tells it from a file given the same number since.
+using Status = struct statx;
 
-Refusal refusalFor(const QString &path, const struct stat &status)
+bool statusOf(int folder, const char *name, int flags, Status &status)
 {
-    return {QDir::cleanPath(QFileInfo(path).absoluteFilePath()), status.st_dev, status.st_ino, status.st_mode,
-            status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+    return ::statx(folder, name, flags, STATX_BASIC_STATS | STATX_BTIME, &status) == 0;
 }
 
-std::set<Refusal> &refusals()
+bool statusOf(const QString &path, Status &status)
 {
-    static std::set<Refusal> refused;
+    return statusOf(AT_FDCWD, QFile::encodeName(path).constData(), 0, status);
+}
+
+bool statusOf(int descriptor, Status &status)
+{
+    return statusOf(descriptor, "", AT_EMPTY_PATH, status);
+}
+
+bool isRegular(const Status &status)
+{
+    return S_ISREG(status.stx_mode);
+}
+
+// What a refusal holds for: one name, and what it led to as it was. Another
+// file given the name since, even one that reuses the number of a removed
+// one, differs in its kind, its birth or the time of its last change;
+// another name for the same thing is reported on its own.
+struct Refusal
+{
+    QString path;
+    unsigned device[2];
+    quint64 inode;
+    unsigned mode;
+    qint64 birth[2];    // 0 where unknown
+    qint64 changed[2];
+
+    static Refusal of(const QString &path, const Status &status)
+    {
+        const bool born = (status.stx_mask & STATX_BTIME) != 0;
+        return {QDir::cleanPath(QFileInfo(path).absoluteFilePath()),
+                {status.stx_dev_major, status.stx_dev_minor},
+                status.stx_ino,
+                status.stx_mode,
+                {born ? status.stx_btime.tv_sec : 0, born ? status.stx_btime.tv_nsec : 0},
+                {status.stx_ctime.tv_sec, status.stx_ctime.tv_nsec}};
+    }
+
+    // The same name for the same file, changed or not.
+    bool sameFile(const Refusal &other) const
+    {
+        return path == other.path && std::equal(device, device + 2, other.device) && inode == other.inode
+            && S_ISREG(mode) == S_ISREG(other.mode) && std::equal(birth, birth + 2, other.birth);
+    }
+
+    bool operator==(const Refusal &other) const
+    {
+        return sameFile(other) && mode == other.mode && std::equal(changed, changed + 2, other.changed);
+    }
+};
+
+std::vector<Refusal> &refusals()
+{
+    static std::vector<Refusal> refused;
     return refused;
 }
 
 // Why a file of this status is not read; empty when it is.
-QString refusalOf(const struct stat &status)
+QString refusalOf(const Status &status)
 {
-    if (!S_ISREG(status.st_mode))
+    if (!isRegular(status))
         return QStringLiteral("is no regular file");
-    if (status.st_size > RegularFile::kMaxBytes)
+    if (static_cast<qint64>(status.stx_size) > RegularFile::kMaxBytes)
         return QStringLiteral("is larger than %1 bytes").arg(RegularFile::kMaxBytes);
     return QString();
 }
 
-[[noreturn]] void refuse(const struct stat &status, const QString &path, const QString &why)
+[[noreturn]] void refuse(const Status &status, const QString &path, const QString &why)
 {
-    refusals().insert(refusalFor(path, status));
+    const Refusal refusal = Refusal::of(path, status);
+    if (std::find(refusals().begin(), refusals().end(), refusal) == refusals().end())
+        refusals().push_back(refusal);
     throw IOException(QStringLiteral("\"%1\" %2, so it is not read.").arg(path, why));
 }
 
 } // namespace
 
 RegularFile::RegularFile(const QString &path)
-    : m_file(path)
+    : m_path(path)
+    , m_file(path)
 {
-    const QByteArray name = QFile::encodeName(path);
     // Judged before anything is opened: opening a pipe would wait.
-    struct stat status{};
-    if (::stat(name.constData(), &status) == 0) {
+    Status status{};
+    if (statusOf(path, status)) {
         if (const QString why = refusalOf(status); !why.isEmpty())
             refuse(status, path, why);
     }
     // Opened without waiting all the same, and judged again as opened, in
     // case the name has been given to a pipe meanwhile.
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         throw IOException(QStringLiteral("Cannot open \"%1\": %2").arg(path, qt_error_string(errno)));
-    if (::fstat(descriptor, &status) != 0) {
+    if (!statusOf(descriptor, status)) {
         const int error = errno;
         ::close(descriptor);
         throw IOException(QStringLiteral("Cannot open \"%1\": %2").arg(path, qt_error_string(error)));
@@ -96,13 +146,13 @@ QByteArray RegularFile::readAll()
         bytes += more;
     }
     if (m_file.error() != QFileDevice::NoError)
-        throw IOException(QStringLiteral("Cannot read \"%1\": %2").arg(m_file.fileName(), m_file.errorString()));
+        throw IOException(QStringLiteral("Cannot read \"%1\": %2").arg(m_path, m_file.errorString()));
     if (bytes.size() > kMaxBytes) {
         const QString why = QStringLiteral("has grown larger than %1 bytes").arg(kMaxBytes);
-        struct stat status{};
-        if (::fstat(m_file.handle(), &status) == 0)
-            refuse(status, m_file.fileName(), why);
-        throw IOException(QStringLiteral("\"%1\" %2.").arg(m_file.fileName(), why));
+        Status status{};
+        if (statusOf(m_file.handle(), status))
+            refuse(status, m_path, why);
+        throw IOException(QStringLiteral("\"%1\" %2, so it is not read.").arg(m_path, why));
     }
     m_file.close();
     return bytes;
@@ -110,7 +160,32 @@ QByteArray RegularFile::readAll()
 
 bool RegularFile::wasRefused(const QString &path)
 {
-    struct stat status{};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0
-        && refusals().contains(refusalFor(path, status));
+    Status status{};
+    if (!statusOf(path, status))
+        return false;
+    const Refusal now = Refusal::of(path, status);
+    // A file refused for growing has changed since, as it went on growing;
+    // while it is too large to be read it is the same refusal.
+    const bool tooLarge = isRegular(status) && static_cast<qint64>(status.stx_size) > kMaxBytes;
+    return std::any_of(refusals().begin(), refusals().end(), [&](const Refusal &refused) {
+        return refused == now || (tooLarge && refused.sameFile(now));
+    });
+}
+
+void RegularFile::checkReplaceable(const QString &path)
+{
+    // Where nothing can be found (nothing there yet, links that lead
+    // nowhere), the write makes a file or reports why it cannot.
+    Status status{};
+    if (statusOf(path, status) && !isRegular(status))
+        throw IOException(QStringLiteral("\"%1\" is no regular file, so it is not replaced.").arg(path));
+}
+
+void RegularFile::checkReadableSize(const QString &path, qint64 bytes)
+{
+    if (bytes > kMaxBytes)
+        throw IOException(QStringLiteral("\"%1\" would be larger than %2 bytes, which the program does not read, "
+                                         "so it is not written.")
+                              .arg(path)
+                              .arg(kMaxBytes));
 }

@@ -14,6 +14,10 @@
 // callers, which then neither report it again nor write over it. It is
 // kept for the name and the very thing it led to, so that a regular file
 // put in its place reads as any other.
+//
+// Writes keep to the same rule from the other side (checkReplaceable): the
+// program puts a regular file only where a regular file or nothing is, and
+// never one that its own reading would refuse (kMaxBytes).
 class RegularFile
 {
 public:
@@ -29,9 +33,22 @@ public:
     QByteArray readAll();
 
     // Whether this run refused to read path, and it still leads to what
-    // was refused, unchanged.
+    // was refused: unchanged, or changed but still not to be read (a file
+    // that went on growing).
     static bool wasRefused(const QString &path);
 
+    // Throws IOException unless a write of path would replace a regular
+    // file, or create one where nothing is, judged where its links lead: a
+    // device, a pipe, a socket or a folder in its place is left alone.
+    static void checkReplaceable(const QString &path);
+
+    // Throws IOException when a file of that many bytes written at path
+    // would be refused when read.
+    static void checkReadableSize(const QString &path, qint64 bytes);
+
 private:
+    // The name it was opened by: QFile forgets it once it takes the
+    // descriptor, and every report must say which file it was.
+    QString m_path;
     QFile m_file;
 };

@@ -455,6 +455,38 @@ private Q_SLOTS:
         QCOMPARE(settings().Data.value(QStringLiteral("MaxStress")).toDouble(), 0.0);
     }
 
+    // Settings whose indented text would be larger than the program reads
+    // (a key of no meaning to it holding a long list, which is kept) are not
+    // written: the failed write is reported, and the file stays as it was,
+    // to be read again at the next start.
+    void settingsTooLargeToReadAgainLeftAsTheyWere()
+    {
+        const QByteArray list = "[" + QByteArray("1,").repeated(600000) + "1]";
+        const QByteArray old = R"({"Language": "nl", "FirstStart": false, "Extra": )" + list + "}";
+        putBytes(perUserFile(), old);
+        settings().Initialize();
+        QCOMPARE(settings().Language, QStringLiteral("nl"));
+        settings().UpdateSettings();
+        ScriptedDialogs dialogs;
+        dialogs.click(kReportCancel);
+        RWfiles files;
+
+        QVERIFY(!SettingsFile::save(files, settings().formattedText()));
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(isReportOf(dialogs.shown().at(0), QStringLiteral("RWfiles.SaveFile"), 30),
+                 qPrintable(dialogs.shown().at(0).text));
+        QFile file(perUserFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(perUserFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("Arvelo.ini")});
+
+        settings().Data = QJsonObject();
+        settings().Initialize();
+        QCOMPARE(settings().Language, QStringLiteral("nl"));
+        QCOMPARE(settings().FirstStart, false);
+    }
+
     // A key that begins with a byte-order mark is the same key without it: the
     // file is written with each key once and reads back to itself.
     void markedKeyWrittenOnce()

@@ -1,5 +1,8 @@
 #include "app/RWfiles.h"
 #include "ReportCheck.h"
+#include "app/TextFile.h"
+#include "platform/Exceptions.h"
+#include "platform/RegularFile.h"
 #include "support/FakeMachine.h"
 #include "support/HostileFiles.h"
 #include "support/ScriptedDialogs.h"
@@ -11,6 +14,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -23,11 +27,23 @@ QByteArray bytesOf(const QString &path)
     return file.readAll();
 }
 
-void putBytes(const QString &path, const QByteArray &bytes)
+void putBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.open(mode));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The message of the IOException that work throws; empty when none.
+template <typename Work>
+QString failureOf(Work work)
+{
+    try {
+        work();
+    } catch (const IOException &error) {
+        return error.message();
+    }
+    return QString();
 }
 
 // Files may grow to a few bytes only while one of these lives; a larger
@@ -66,6 +82,13 @@ private:
     QTemporaryDir m_folder;
 
     QString pathOf(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
+
+    // Everything in the folder, pipes, devices and sockets included.
+    QStringList entries() const
+    {
+        return QDir(m_folder.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    }
 
 private Q_SLOTS:
     void init()
@@ -294,6 +317,143 @@ private Q_SLOTS:
         QVERIFY(files.SaveFile(QStringLiteral("Name\r\n"), QStringLiteral("MatList.csv")));
         QCOMPARE(bytesOf(path), QByteArrayLiteral("Name\r\n"));
         QCOMPARE(dialogs.shown().size(), 1);
+    }
+
+    // A write replaces a regular file, or makes one where nothing is, and
+    // nothing else, wherever the name's links lead: what lies there stays as
+    // it was, the write is reported as failed, and nothing is left behind.
+    void writesReplaceOnlyRegularFiles_data() { HostileFiles::addRows(); }
+
+    void writesReplaceOnlyRegularFiles()
+    {
+        QFETCH(HostileFiles::Kind, kind);
+        const QString path = pathOf(QStringLiteral("MatList.csv"));
+        const HostileFiles::Placed hostile(kind, path);
+        QVERIFY(hostile.made());
+        const QStringList before = entries();
+        const bool regular = kind == HostileFiles::Kind::OverFourMiB;
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        if (!regular)
+            dialogs.click(kReportCancel);
+        RWfiles files;
+
+        QCOMPARE(files.SaveFile(QStringLiteral("Name\r\n"), QStringLiteral("MatList.csv")), regular);
+        if (regular) {
+            QVERIFY(dialogs.shown().isEmpty());
+            QCOMPARE(bytesOf(path), QByteArrayLiteral("Name\r\n"));
+        } else {
+            QCOMPARE(dialogs.shown().size(), 1);
+            QVERIFY2(isReportOf(dialogs.shown().at(0), QStringLiteral("RWfiles.SaveFile"), 10),
+                     qPrintable(dialogs.shown().at(0).text));
+            QCOMPARE(failureOf([&] { TextFile::write(path, QStringLiteral("Name\r\n")); }),
+                     QStringLiteral("\"%1\" is no regular file, so it is not replaced.").arg(path));
+            QCOMPARE(hostile.now(), hostile.asMade());
+        }
+        QCOMPARE(entries(), before);
+        QCOMPARE(hostile.readersSeen(), 0);
+    }
+
+    // The name is judged again as the file is put in place.
+    void nameGivenToAPipeWhileWritingIsLeftAlone()
+    {
+        const QString path = pathOf(QStringLiteral("MatList.csv"));
+        {
+            TextFile::Writer writer(path);
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            QVERIFY_THROWS_EXCEPTION(IOException, writer.writeAll(QStringLiteral("Name\r\n")));
+        }
+        QCOMPARE(HostileFiles::describe(path), QStringLiteral("pipe"));
+        QCOMPARE(entries(), QStringList{QStringLiteral("MatList.csv")});
+    }
+
+    // A file that grows past the cap while it is read is refused under its
+    // own name: reported once, and not written over, though it goes on
+    // growing.
+    void fileGrownWhileReadRefusedUnderItsName()
+    {
+        const QString path = pathOf(QStringLiteral("MatList.csv"));
+        putBytes(path, "Name\r\n");
+        RegularFile file(path);
+        putBytes(path, QByteArray(RegularFile::kMaxBytes, 'x'), QIODevice::Append);
+        try {
+            file.readAll();
+            QFAIL("A file larger than the cap was read.");
+        } catch (const IOException &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("\"%1\" has grown larger than 4194304 bytes, so it is not read.").arg(path));
+        }
+        putBytes(path, "Steel\r\n", QIODevice::Append);
+        const QString grown = HostileFiles::describe(path);
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.click(kReportCancel);
+        RWfiles files;
+
+        QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")), QString());
+        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(!files.SaveFile(QStringLiteral("Name\r\n"), QStringLiteral("MatList.csv")));
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(failureOf([&] { TextFile::write(path, QStringLiteral("Name\r\n")); }),
+                 QStringLiteral("\"%1\" was not read, so it is not replaced.").arg(path));
+        QCOMPARE(HostileFiles::describe(path), grown);
+    }
+
+    // A read that fails after the file was opened names the file.
+    void failedReadNamesTheFile()
+    {
+        // Reading a process's own memory at its start fails, with nothing
+        // read and nothing changed.
+        const QString path = pathOf(QStringLiteral("MatList.csv"));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.click(kReportCancel);
+        RWfiles files;
+
+        QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")), QString());
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY2(isReportOf(dialogs.shown().at(0), QStringLiteral("RWfiles.ReadFile"), 30),
+                 qPrintable(dialogs.shown().at(0).text));
+        const QString failure = failureOf([&] { TextFile::read(path); });
+        QVERIFY2(failure.startsWith(QStringLiteral("Cannot read \"%1\": ").arg(path)), qPrintable(failure));
+    }
+
+    // No file is written that the program would refuse to read: the old one
+    // stays as it was and the write is reported as failed.
+    void neverWritesWhatItWouldNotRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("written");
+        const qsizetype cap = RegularFile::kMaxBytes;
+        QTest::newRow("at the cap") << QString(cap, QLatin1Char('x')) << true;
+        QTest::newRow("one byte over") << QString(cap + 1, QLatin1Char('x')) << false;
+        QTest::newRow("over only as UTF-8") << QString(cap / 2 + 1, QChar(0xE9)) << false;
+    }
+
+    void neverWritesWhatItWouldNotRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, written);
+        const QByteArray old = "Name\r\nSteel\r\n";
+        putBytes(pathOf(QStringLiteral("MatList.csv")), old);
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        if (!written)
+            dialogs.click(kReportCancel);
+        RWfiles files;
+
+        QCOMPARE(files.SaveFile(text, QStringLiteral("MatList.csv")), written);
+        if (written) {
+            QCOMPARE(files.ReadFile(QStringLiteral("MatList.csv")), text);
+            QVERIFY(dialogs.shown().isEmpty());
+        } else {
+            QCOMPARE(dialogs.shown().size(), 1);
+            QVERIFY2(isReportOf(dialogs.shown().at(0), QStringLiteral("RWfiles.SaveFile"), 30),
+                     qPrintable(dialogs.shown().at(0).text));
+            QCOMPARE(bytesOf(pathOf(QStringLiteral("MatList.csv"))), old);
+        }
+        QCOMPARE(entries(), QStringList{QStringLiteral("MatList.csv")});
     }
 
     void emptyFolderIsNeverTheWorkingDirectory()

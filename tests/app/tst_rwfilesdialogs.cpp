@@ -444,6 +444,50 @@ private Q_SLOTS:
         QCOMPARE(hostile.readersSeen(), 0);
     }
 
+    // A name chosen in the save dialog that leads to anything but a regular
+    // file is not written, after Yes to replacing it as before: what lies
+    // there stays as it was, and the failed write is reported. A regular
+    // file, however large, is replaced.
+    void savedOnlyOverRegularFiles_data()
+    {
+        QTest::addColumn<HostileFiles::Kind>("kind");
+        for (const auto &[kind, name] : HostileFiles::all()) {
+            // A folder's name opens it in the dialog.
+            if (kind != HostileFiles::Kind::Folder)
+                QTest::newRow(qPrintable(name)) << kind;
+        }
+    }
+
+    void savedOnlyOverRegularFiles()
+    {
+        QFETCH(HostileFiles::Kind, kind);
+        const QString path = pathOf(QStringLiteral("hinge.json"));
+        const HostileFiles::Placed hostile(kind, path);
+        QVERIFY(hostile.made());
+        const bool regular = kind == HostileFiles::Kind::OverFourMiB;
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        dialogs.answer(typeAndAccept(path)).click(QStringLiteral("Yes"));
+        if (!regular)
+            dialogs.click(kReportCancel);
+        RWfiles files;
+
+        const std::optional<RWfiles::FileReference> file = files.SaveDialog(QStringLiteral("json"), QString());
+        QVERIFY(file.has_value());
+        QCOMPARE(files.SaveFile(QStringLiteral("{}"), file), regular);
+
+        if (regular) {
+            QCOMPARE(bytesOf(path), QByteArrayLiteral("{}"));
+            QCOMPARE(dialogs.shown().size(), 2);
+        } else {
+            QCOMPARE(dialogs.shown().size(), 3);
+            QVERIFY2(isReportOf(dialogs.shown().at(2), QStringLiteral("RWfiles.SaveFile"), 0),
+                     qPrintable(dialogs.shown().at(2).text));
+            QCOMPARE(hostile.now(), hostile.asMade());
+        }
+        QCOMPARE(hostile.readersSeen(), 0);
+    }
+
     void failuresReported_data()
     {
         QTest::addColumn<QString>("operation");
