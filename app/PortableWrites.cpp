@@ -74,13 +74,12 @@ bool PortableWrites::allows(const QString &path)
     return !resolvedFolder.isEmpty() && !place.isEmpty() && place.startsWith(asFolderPrefix(resolvedFolder));
 }
 
-bool PortableWrites::admit(const QString &path)
+bool PortableWrites::admit(const QString &path, Notice notice)
 {
     if (allows(path))
         return true;
     State &current = state();
-    // Every write the folder's links refuse would say the same; once is news.
-    if (current.reportedFor != current.folder) {
+    if (notice == Notice::EachRefusal || current.reportedFor != current.folder) {
         current.reportedFor = current.folder;
         CautionHook::show(kLeadsOutside(LanguageCode::current()) + QStringLiteral("\n\n")
                           + QDir::toNativeSeparators(QDir::cleanPath(path)));

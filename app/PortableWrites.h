@@ -25,10 +25,19 @@ public:
     // whether the place the write would change lies inside the folder.
     static bool allows(const QString &path);
 
-    // As allows; the first refusal for the folder in the run is told to the
-    // user, in the program's language, with the file's path (CautionHook,
-    // whose failure passes to the caller); later ones are silent.
-    static bool admit(const QString &path);
+    // Which refusals of admit the user is told of.
+    enum class Notice {
+        // Each one: the user asked for the write and waits for it.
+        EachRefusal,
+        // Only the first for the folder in the run, whichever write told it:
+        // every write the program makes on its own would say the same.
+        FirstOfTheFolder,
+    };
+
+    // As allows; a refusal is told to the user as notice says, in the
+    // program's language, with the file's path (CautionHook, whose failure
+    // passes to the caller).
+    static bool admit(const QString &path, Notice notice);
 
     // The message of a refusal, before the file's path.
     static QString kLeadsOutside(const QString &languageCode = QString());

@@ -49,14 +49,16 @@ QString RWfiles::ReadFile(const QString &fileName)
     }
 }
 
-bool RWfiles::SaveFile(const QString &text, const QString &fileName)
+bool RWfiles::SaveFile(const QString &text, const QString &fileName, Asked asked)
 {
     qint64 position = 0;
     try {
         const QDir folder = settingsFolder();
         position = 10;
         const QString path = folder.filePath(fileName);
-        if (!PortableWrites::admit(path))
+        const PortableWrites::Notice notice = asked == Asked::ByUser ? PortableWrites::Notice::EachRefusal
+                                                                     : PortableWrites::Notice::FirstOfTheFolder;
+        if (!PortableWrites::admit(path, notice))
             return false;
         TextFile::Writer writer(path);
         position = 30;

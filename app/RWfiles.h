@@ -68,12 +68,18 @@ public:
     // the dialog; 20 showing it; 30 opening the file; 40 reading it.
     QString OpenDialog(const QString &languageCode);
 
+    // Who wants a write by name: the user, who is told of every write that
+    // does not happen, or the program on its own (the tidied materials list,
+    // the settings as a window closes).
+    enum class Asked { ByUser, ByProgram };
+
     // Writes exactly the text into the file of that name in the settings
     // folder, all or nothing: a failed write leaves the old file whole.
     // In portable mode a file that leads out of the folder through a link is
-    // not written (PortableWrites tells the user). True when written.
-    // Positions: 0 the folder; 10 creating; 30 writing.
-    bool SaveFile(const QString &text, const QString &fileName);
+    // not written: PortableWrites tells the user, at every write the user
+    // asked for, and of the program's own writes only the folder's first.
+    // True when written. Positions: 0 the folder; 10 creating; 30 writing.
+    bool SaveFile(const QString &text, const QString &fileName, Asked asked = Asked::ByUser);
 
     // Writes exactly the text into the chosen file, all or nothing. Without a
     // file, writes nothing and shows the caution notice "Nothing saved." in

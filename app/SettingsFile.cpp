@@ -23,17 +23,17 @@ bool save(RWfiles &files, const QString &text)
         if (RegularFile::wasRefused(path))
             return false;
         // A file that will not be replaced needs no copy.
-        if (!PortableWrites::admit(path))
+        if (!PortableWrites::admit(path, PortableWrites::Notice::FirstOfTheFolder))
             return false;
         if (QFile::exists(path) && !MySettings::IsSettingsText(TextFile::read(path))) {
             // Replacing a file that could not be kept aside would lose it.
             const QString aside = folder.filePath(kUnreadableName);
-            if (!PortableWrites::admit(aside))
+            if (!PortableWrites::admit(aside, PortableWrites::Notice::FirstOfTheFolder))
                 return false;
             TextFile::copy(path, aside);
         }
     }
-    return files.SaveFile(text, MySettings::kFileName);
+    return files.SaveFile(text, MySettings::kFileName, RWfiles::Asked::ByProgram);
 }
 
 } // namespace SettingsFile

@@ -1,5 +1,5 @@
 // Writes by name in a portable settings folder whose files are links: where
-// each lands, judged by the resolved path, and the one notice of a refusal.
+// each lands, judged by the resolved path, and who is told of a refusal.
 
 #include "app/MySettings.h"
 #include "app/RWfiles.h"
@@ -139,11 +139,15 @@ private Q_SLOTS:
         QCOMPARE(outside.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), outsideBefore);
     }
 
-    // Each refused write writes nothing, the first one of a folder is told:
-    // again, even with the settings chosen anew, nothing more is said; the
-    // portable folder of another copy of the program is told once more.
+    // Each refused write of the program's own writes nothing, the first one
+    // of a folder is told: again, even with the settings chosen anew,
+    // nothing more is said; the portable folder of another copy of the
+    // program is told once more.
     void refusalToldOncePerFolder()
     {
+        const auto save = [] {
+            return RWfiles().SaveFile(QString::fromLatin1(kNew), kList, RWfiles::Asked::ByProgram);
+        };
         putBytes(at(QStringLiteral("outside/list.csv")), kOld);
         link(QStringLiteral("one/Data/MatList.csv"), QStringLiteral("outside/list.csv"));
         link(QStringLiteral("two/Data/MatList.csv"), QStringLiteral("outside/list.csv"));
@@ -151,17 +155,52 @@ private Q_SLOTS:
         dialogs.click(QStringLiteral("OK")).click(QStringLiteral("OK"));
 
         startPortable(QStringLiteral("one"));
-        QVERIFY(!RWfiles().SaveFile(QString::fromLatin1(kNew), kList));
+        QVERIFY(!save());
         QCOMPARE(dialogs.shown().size(), 1);
-        QVERIFY(!RWfiles().SaveFile(QString::fromLatin1(kNew), kList));
+        QVERIFY(!save());
         startPortable(QStringLiteral("one"));
-        QVERIFY(!RWfiles().SaveFile(QString::fromLatin1(kNew), kList));
+        QVERIFY(!save());
         QCOMPARE(dialogs.shown().size(), 1);
 
         startPortable(QStringLiteral("two"));
-        QVERIFY(!RWfiles().SaveFile(QString::fromLatin1(kNew), kList));
+        QVERIFY(!save());
         QCOMPARE(dialogs.shown().size(), 2);
         QCOMPARE(dialogs.shown().at(1).text, PortableData::refusalOf(at(QStringLiteral("two/Data/MatList.csv"))));
+        QCOMPARE(bytesOf(at(QStringLiteral("outside/list.csv"))), kOld);
+    }
+
+    // A write the user asked for tells each refusal, whatever was told
+    // before; the program's own writes tell only the folder's first, whoever
+    // asked for it. Nothing is written either way.
+    void refusalToldAsAsked_data()
+    {
+        QTest::addColumn<QString>("askers"); // in turn: u the user, p the program
+        QTest::addColumn<QList<int>>("told"); // notices shown after each write
+        QTest::newRow("the program's, the first") << "ppp" << QList<int>{1, 1, 1};
+        QTest::newRow("the user's, each") << "uuu" << QList<int>{1, 2, 3};
+        QTest::newRow("the user's after the program's") << "puu" << QList<int>{1, 2, 3};
+        QTest::newRow("the program's after the user's") << "uup" << QList<int>{1, 2, 2};
+    }
+
+    void refusalToldAsAsked()
+    {
+        QFETCH(QString, askers);
+        QFETCH(QList<int>, told);
+        putBytes(at(QStringLiteral("outside/list.csv")), kOld);
+        link(QStringLiteral("app/Data/MatList.csv"), QStringLiteral("outside/list.csv"));
+        startPortable(QStringLiteral("app"));
+        ScriptedDialogs dialogs;
+        for (int notice = 0; notice < told.last(); ++notice)
+            dialogs.click(QStringLiteral("OK"));
+
+        for (qsizetype write = 0; write < askers.size(); ++write) {
+            const RWfiles::Asked asked = askers.at(write) == QLatin1Char('u') ? RWfiles::Asked::ByUser
+                                                                               : RWfiles::Asked::ByProgram;
+            QVERIFY(!RWfiles().SaveFile(QString::fromLatin1(kNew), kList, asked));
+            QCOMPARE(dialogs.shown().size(), told.at(write));
+        }
+        for (const ShownDialog &shown : dialogs.shown())
+            QCOMPARE(shown.text, PortableData::refusalOf(at(QStringLiteral("app/Data/MatList.csv"))));
         QCOMPARE(bytesOf(at(QStringLiteral("outside/list.csv"))), kOld);
     }
 };

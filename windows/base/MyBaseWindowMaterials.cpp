@@ -160,7 +160,8 @@ void MyBaseWindow::SaveMatListIfUpdated()
     if (!MatlistIsUpdated)
         return;
     MatData = MaterialsList::joinLines(Material);
-    requireObject(RWfiles.get(), "SaveMatListIfUpdated: RWfiles")->SaveFile(MatData, MaterialsList::fileName());
+    requireObject(RWfiles.get(), "SaveMatListIfUpdated: RWfiles")
+        ->SaveFile(MatData, MaterialsList::fileName(), RWfiles::Asked::ByProgram);
 }
 
 void MyBaseWindow::CreateNewMatLine()

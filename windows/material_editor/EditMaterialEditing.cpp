@@ -156,8 +156,9 @@ void EditMaterial::ResetFields()
     sNewMatLine.clear();
 }
 
-// A failed write keeps the editor open with its list, and changes nothing
-// the main window reads: the user can try again or cancel.
+// A write that did not happen has been told to the user, at every Apply;
+// the editor then stays open with its list and changes nothing the main
+// window reads, so that the user can try again or cancel.
 void EditMaterial::ApplyAllChanges()
 {
     qint64 position = 0;
@@ -167,7 +168,8 @@ void EditMaterial::ApplyAllChanges()
         SortListBox(lstMat());
         CreateMaterialListToBeSaved();
         position = 20;
-        if (!requireObject(RWfiles.get(), "ApplyAllChanges: RWfiles")->SaveFile(MaterialList, MaterialsList::fileName()))
+        if (!requireObject(RWfiles.get(), "ApplyAllChanges: RWfiles")
+                 ->SaveFile(MaterialList, MaterialsList::fileName(), RWfiles::Asked::ByUser))
             return;
         ChangesAreMade = true;
         position = 30;

@@ -146,7 +146,8 @@ private Q_SLOTS:
             << QStringList{kRefused + settings, kApplyQuestion, kApplied};
         QTest::newRow("materials file links outside")
             << true << false << QStringList{materials + ">outside/MatList.csv"} << QStringList{"outside/MatList.csv"}
-            << QStringList{settings} << QStringList{} << QStringList{kRefused + materials, kApplyQuestion};
+            << QStringList{settings} << QStringList{}
+            << QStringList{kRefused + materials, kApplyQuestion, kRefused + materials};
         QTest::newRow("materials file links to a missing file outside")
             << true << false << QStringList{materials + ">outside/never.csv"} << QStringList{}
             << QStringList{settings} << QStringList{"outside/never.csv"}
@@ -155,10 +156,10 @@ private Q_SLOTS:
             << true << true << QStringList{keptAside + ">outside/notes.txt"}
             << QStringList{"outside/notes.txt", settings} << QStringList{materials} << QStringList{}
             << QStringList{kStartReport, kApplyQuestion, kApplied, kRefused + keptAside};
-        QTest::newRow("both files link outside, one report")
+        QTest::newRow("both files link outside, the closing says nothing more")
             << true << false << QStringList{settings + ">outside/Arvelo.ini", materials + ">outside/MatList.csv"}
             << QStringList{"outside/Arvelo.ini", "outside/MatList.csv"} << QStringList{} << QStringList{}
-            << QStringList{kRefused + materials, kApplyQuestion};
+            << QStringList{kRefused + materials, kApplyQuestion, kRefused + materials};
         QTest::newRow("Data is a link to another folder")
             << true << false << QStringList{kPortableFolder + ">elsewhere/Data"} << QStringList{}
             << QStringList{"elsewhere/Data/Arvelo.ini", "elsewhere/Data/MatList.csv"} << QStringList{}

@@ -1,5 +1,7 @@
+#include "app/PortableWrites.h"
 #include "app/ReportCheck.h"
 #include "support/FakeMachine.h"
+#include "support/PortableData.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedWindows.h"
 #include "windows/main/MainWindowTesting.h"
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,6 +71,7 @@ private Q_SLOTS:
     void cleanup()
     {
         QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        PortableWrites::setFolder(QString());
         endShared();
     }
 
@@ -455,37 +459,96 @@ private Q_SLOTS:
         QVERIFY(!Access::changesAreMade());
     }
 
-    // A write that fails is reported; the editor stays open with its list
-    // and Apply, no success is claimed and the main window reloads nothing.
+    // An Apply that writes nothing says so, at every press, and once: the
+    // editor stays open with its list and Apply, no success is claimed, the
+    // main window reloads nothing and what lies in the file's place is left
+    // as it was. A link out of the portable folder is told again however
+    // often the refusal was told before, also by the opening's own write of
+    // the tidied list.
     void applyFails_data()
     {
         QTest::addColumn<QString>("cause");
         QTest::newRow("read-only folder") << "read-only";
         QTest::newRow("a folder in the file's place") << "folder";
+        QTest::newRow("a file refused when it was read") << "refused";
+        QTest::newRow("a link out of the portable folder") << "link";
+        QTest::newRow("a link out, refused before at the opening") << "link, tidied";
     }
 
     void applyFails()
     {
         QFETCH(QString, cause);
         if (cause == QStringLiteral("read-only") && geteuid() == 0)
-            QSKIP("Permissions do not stop root; the other row covers the failure.");
-        const std::unique_ptr<EditMaterial> editor = openEditor(true);
+            QSKIP("Permissions do not stop root; the other rows cover the failure.");
+        const bool linked = cause.startsWith(QStringLiteral("link"));
+        QTemporaryDir outside;
+        const QString outsideList = QDir(outside.path()).filePath(QStringLiteral("list.csv"));
+        const QByteArray oversized(4 * 1024 * 1024 + 1, 'x');
+        {
+            QFile file(linked ? outsideList : matListPath());
+            if (linked || cause == QStringLiteral("refused")) {
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(linked ? materials(kTwoMaterials).toUtf8() : oversized);
+            }
+        }
+        if (linked) {
+            PortableWrites::setFolder(folder->path());
+            QVERIFY(PortableData::link(matListPath(), outsideList));
+        }
+        FakeMachine machine;
+        ScriptedDialogs dialogs;
+        if (cause == QStringLiteral("refused")) {
+            dialogs.click(kReportCancel);
+            RWfiles().ReadFile(QStringLiteral("MatList.csv"));
+            QVERIFY(isReportOf(dialogs.shown().at(0), QStringLiteral("RWfiles.ReadFile"), 20));
+        }
+        // A line without its imperial values is completed, and the list
+        // written, as the editor opens.
+        QStringList lines = kTwoMaterials;
+        if (cause == QStringLiteral("link, tidied")) {
+            lines.last() = QStringLiteral("Aluminium,AlMg3,70.3,80");
+            dialogs.click(kOK);
+        }
+        const std::unique_ptr<EditMaterial> editor = openEditor(true, lines);
         editor->show();
         if (cause == QStringLiteral("folder"))
             QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("MatList.csv")));
-        else
+        else if (cause == QStringLiteral("read-only"))
             QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
-        FakeMachine machine;
-        ScriptedDialogs dialogs;
-        dialogs.click(kOK).click(kReportCancel);
-        button(*editor, "cmdApply")->setEnabled(true);
-        button(*editor, "cmdApply")->click();
-        QCOMPARE(dialogs.shown().size(), 2);
-        QVERIFY(dialogs.shown().at(1).text.contains(QStringLiteral("RWfiles.SaveFile")));
-        QVERIFY(editor->isVisible());
-        QVERIFY(button(*editor, "cmdApply")->isEnabled());
-        QCOMPARE(listOf(*editor)->rowCount(), 2);
-        QVERIFY(!Access::changesAreMade());
+        const QString refusal = PortableData::refusalOf(matListPath());
+        if (cause == QStringLiteral("link, tidied")) {
+            QCOMPARE(dialogs.shown().size(), 1);
+            QCOMPARE(dialogs.shown().at(0).text, refusal);
+        }
+
+        for (int press = 1; press <= 2; ++press) {
+            const qsizetype before = dialogs.shown().size();
+            dialogs.click(kOK).click(linked ? kOK : kReportCancel);
+            button(*editor, "cmdApply")->setEnabled(true);
+            button(*editor, "cmdApply")->click();
+            QCOMPARE(dialogs.shown().size() - before, 2);
+            QCOMPARE(dialogs.shown().at(before).text, QStringLiteral("Apply all changes?"));
+            const ShownDialog &told = dialogs.shown().at(before + 1);
+            if (linked)
+                QCOMPARE(told.text, refusal);
+            else
+                QVERIFY2(isReportOf(told, QStringLiteral("RWfiles.SaveFile"), 10), qPrintable(told.text));
+            QVERIFY(editor->isVisible());
+            QVERIFY(button(*editor, "cmdApply")->isEnabled());
+            QCOMPARE(listOf(*editor)->rowCount(), 2);
+            QVERIFY(!Access::changesAreMade());
+        }
+        QCOMPARE(dialogs.pending(), 0);
+        if (linked) {
+            QVERIFY(QFileInfo(matListPath()).isSymLink());
+            QFile file(outsideList);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), materials(kTwoMaterials).toUtf8());
+        } else if (cause == QStringLiteral("refused")) {
+            QCOMPARE(matList(), oversized);
+        } else if (cause == QStringLiteral("folder")) {
+            QVERIFY(QFileInfo(matListPath()).isDir());
+        }
     }
 
     // Default List shows the built-in list of the interface language in the
