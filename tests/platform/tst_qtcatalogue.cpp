@@ -24,12 +24,17 @@ class TestQtCatalogue : public QObject
 private Q_SLOTS:
     void cleanup()
     {
+        // No catalogue in use for the next row, whatever the machine's own
+        // folder holds.
+        FakeMachine withoutCatalogues;
         QtCatalogue::use(QStringLiteral("en"));
         QLocale::setDefault(QLocale::c());
     }
 
     // Qt's text in the language of the code where Qt's catalogue of it lies
-    // in the folder; English, without a word, in every other case.
+    // in the folder; English, without a word, in every other case. The
+    // folder holds Qt's German catalogue under the name the row gives, so
+    // that a catalogue loaded where none should be shows in German.
     void catalogueOfTheLanguage_data()
     {
         QTest::addColumn<QString>("code");
@@ -41,6 +46,7 @@ private Q_SLOTS:
         QTest::newRow("empty code, German locale") << QString() << QStringLiteral("qtbase_de.qm") << german;
         QTest::newRow("no catalogue of the language") << QStringLiteral("de") << QString() << english;
         QTest::newRow("unreadable catalogue") << QStringLiteral("de") << QStringLiteral("junk") << english;
+        // Qt's own English catalogue is empty: loaded, it would change nothing.
         QTest::newRow("English has none") << QStringLiteral("en") << QStringLiteral("qtbase_en.qm") << english;
         QTest::newRow("code of no language") << QStringLiteral("../de") << QStringLiteral("qtbase_de.qm")
                                              << english;
@@ -57,13 +63,12 @@ private Q_SLOTS:
             QSKIP("Qt's catalogues are not installed (Debian: qt6-translations-l10n)");
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QString german = folder.filePath(QStringLiteral("qtbase_de.qm"));
         if (catalogue == QLatin1String("junk")) {
-            QFile file(german);
+            QFile file(folder.filePath(QStringLiteral("qtbase_de.qm")));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("not a catalogue");
         } else if (!catalogue.isEmpty()) {
-            QVERIFY(QFile::copy(qtFolder.filePath(catalogue), folder.filePath(catalogue)));
+            QVERIFY(QFile::copy(qtFolder.filePath(QStringLiteral("qtbase_de.qm")), folder.filePath(catalogue)));
         }
         FakeMachine machine;
         machine.qtTranslations = folder.path();

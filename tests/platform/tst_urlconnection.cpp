@@ -196,9 +196,67 @@ private Q_SLOTS:
         QCOMPARE(outcome.contents.count(), 0);
         QCOMPARE(outcome.errors.count(), 1);
         QCOMPARE(outcome.errors.first().at(1).value<UrlConnection::Failure>(), UrlConnection::Failure::TimedOut);
+        QCOMPARE(outcome.errors.first().at(2).toString(),
+                 QStringLiteral("No whole reply within %1 ms").arg(kShortTimeout.count()));
         QVERIFY(!connection.isBusy());
         // The time-out, and room for a loaded machine; far from the answer's end.
         QVERIFY2(elapsedMs >= kShortTimeout.count() && elapsedMs < 4000, qPrintable(QString::number(elapsedMs)));
+    }
+
+    // A request that has ended, with a reply or without, or that was
+    // aborted, has nothing more to say when its time-out passes.
+    void timeOutAfterTheEndStaysQuiet_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("aborted");
+        QTest::addColumn<qsizetype>("contents");
+        QTest::addColumn<qsizetype>("errors");
+
+        QTest::newRow("whole reply") << HttpAnswer::status(200, "2.2.0").bytes << false << qsizetype(1)
+                                     << qsizetype(0);
+        QTest::newRow("truncated reply")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n2.2.0") << false
+            << qsizetype(0) << qsizetype(1);
+        QTest::newRow("aborted") << QByteArray() << true << qsizetype(0) << qsizetype(0);
+    }
+
+    void timeOutAfterTheEndStaysQuiet()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, aborted);
+        QFETCH(qsizetype, contents);
+        QFETCH(qsizetype, errors);
+        LoopbackHttpServer server([&](const QByteArray &, const QByteArray &) { return fixed(answer, !aborted); });
+        QVERIFY(server.listen());
+
+        // The request must end before its time-out, which a loaded machine
+        // may delay: one that its time-out ended first is sent again with a
+        // longer one. A short first one keeps the waits past it short.
+        for (std::chrono::milliseconds timeout = 100ms;; timeout *= 2) {
+            QVERIFY2(timeout < kPatient, "No request ended before its time-out");
+            UrlConnection connection;
+            Outcome outcome(connection);
+            const auto asked = server.requests().size();
+            connection.send(QStringLiteral("GET"), server.url(kPath), timeout);
+            if (aborted) {
+                QVERIFY(QTest::qWaitFor([&] { return server.requests().size() > asked || outcome.ends() > 0; },
+                                        kPatientMs));
+                if (outcome.ends() == 0)
+                    connection.abort();
+            } else {
+                WAIT_FOR_END(outcome);
+            }
+            if (outcome.errors.count() == 1
+                && outcome.errors.first().at(1).value<UrlConnection::Failure>() == UrlConnection::Failure::TimedOut)
+                continue;
+
+            // Three time-outs more: far past the end of one left running.
+            QTest::qWait(static_cast<int>(3 * timeout.count()));
+            QCOMPARE(outcome.contents.count(), contents);
+            QCOMPARE(outcome.errors.count(), errors);
+            QVERIFY(!connection.isBusy());
+            return;
+        }
     }
 
     void refusedConnectionDeliversNoContent()

@@ -59,7 +59,12 @@ QJsonObject jsonOf(const QString &path)
     return QJsonDocument::fromJson(OpenedMainWindow::bytesOf(path)).object();
 }
 
+// How a save of a hinge ends without writing its file.
+enum class UnwrittenSave { Cancelled, WriteFails, DialogFails };
+
 } // namespace
+
+Q_DECLARE_METATYPE(UnwrittenSave)
 
 class TestArveloMainHingeFiles : public QObject
 {
@@ -78,6 +83,38 @@ private:
         settings.insert(QStringLiteral("SettingsSaveAtExit"), false);
         OpenedMainWindow::putSettings(settings);
         return OpenedMainWindow::open();
+    }
+
+    // The answers that end a save of a hinge as the ending says; a write
+    // fails into the file "folder" of the test's folder.
+    void scriptUnwrittenSave(ScriptedDialogs &dialogs, UnwrittenSave ending) const
+    {
+        switch (ending) {
+        case UnwrittenSave::Cancelled:
+            dialogs.reject().click(QStringLiteral("OK"));
+            return;
+        case UnwrittenSave::WriteFails:
+            dialogs.chooseFile(pathOf(QStringLiteral("folder/hinge.json"))).click(kReportCancel);
+            return;
+        case UnwrittenSave::DialogFails:
+            // The dialog, its report and the report's fall-back.
+            dialogs.throwError().throwError().throwError().click(kReportCancel);
+            return;
+        }
+    }
+
+    // Whether the last dialog of the save is what the ending shows the user.
+    static bool endsUnwritten(const ShownDialog &last, UnwrittenSave ending)
+    {
+        switch (ending) {
+        case UnwrittenSave::Cancelled:
+            return last.text == QLatin1String("Nothing saved.");
+        case UnwrittenSave::WriteFails:
+            return isReportOf(last, QStringLiteral("RWfiles.SaveFile"), 0);
+        case UnwrittenSave::DialogFails:
+            return isReportOf(last, QStringLiteral("ArveloMain.SaveFlexure"), 10);
+        }
+        return false;
     }
 
     // The example, calculated: the results show and Calculate is off.
@@ -220,24 +257,28 @@ private Q_SLOTS:
 
     // A save that writes no file leaves the settings' input as it was: the
     // settings file written at closing (saving at exit off) carries the
-    // input of the last hinge written, or that read at opening.
+    // input of the last hinge written, or that read at opening. The save
+    // ends cancelled, with a failed write, or with a save dialog that fails
+    // and whose report fails too, so that the save itself reports it.
     void unwrittenSaveKeepsTheStoredInput_data()
     {
         QTest::addColumn<bool>("savedBefore");
-        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<UnwrittenSave>("ending");
         QTest::addColumn<double>("d1");
         QTest::addColumn<int>("row");
 
-        QTest::newRow("cancelled") << false << true << 7.0 << -1;
-        QTest::newRow("failed write") << false << false << 7.0 << -1;
-        QTest::newRow("cancelled after a written save") << true << true << 8.5 << 0;
-        QTest::newRow("failed write after a written save") << true << false << 8.5 << 0;
+        QTest::newRow("cancelled") << false << UnwrittenSave::Cancelled << 7.0 << -1;
+        QTest::newRow("failed write") << false << UnwrittenSave::WriteFails << 7.0 << -1;
+        QTest::newRow("failed save dialog") << false << UnwrittenSave::DialogFails << 7.0 << -1;
+        QTest::newRow("cancelled after a written save") << true << UnwrittenSave::Cancelled << 8.5 << 0;
+        QTest::newRow("failed write after a written save") << true << UnwrittenSave::WriteFails << 8.5 << 0;
+        QTest::newRow("failed save dialog after a written save") << true << UnwrittenSave::DialogFails << 8.5 << 0;
     }
 
     void unwrittenSaveKeepsTheStoredInput()
     {
         QFETCH(bool, savedBefore);
-        QFETCH(bool, cancelled);
+        QFETCH(UnwrittenSave, ending);
         QFETCH(double, d1);
         QFETCH(int, row);
         {
@@ -253,18 +294,20 @@ private Q_SLOTS:
             OpenedMainWindow::putBytes(pathOf(QStringLiteral("folder")), QByteArray("x"));
             for (int press = 0; press < 2; ++press) {
                 ScriptedDialogs dialogs;
-                if (cancelled)
-                    dialogs.reject().click(QStringLiteral("OK"));
-                else
-                    dialogs.chooseFile(pathOf(QStringLiteral("folder/hinge.json"))).click(kReportCancel);
+                scriptUnwrittenSave(dialogs, ending);
                 w->FileSaveConfig()->trigger();
-                QCOMPARE(dialogs.shown().size(), 2);
+                QCOMPARE(dialogs.pending(), 0);
+                QVERIFY(endsUnwritten(dialogs.shown().constLast(), ending));
             }
             w->close();
         }
         const QJsonObject settings = jsonOf(OpenedMainWindow::settingsPath());
         QCOMPARE(settings.value(QStringLiteral("D1")), QJsonValue(d1));
         QCOMPARE(settings.value(QStringLiteral("SelectedMaterial")), QJsonValue(row));
+        // No file but the hinge written before, if any.
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
+                 savedBefore ? QStringList({QStringLiteral("folder"), QStringLiteral("hinge.json")})
+                             : QStringList{QStringLiteral("folder")});
     }
 
     // Cancelling the open dialog changes no field, not even a field whose
