@@ -92,7 +92,7 @@ void paintBorder(QPainter &painter, const QRectF &box, qreal width, const QColor
 } // namespace
 
 ColouredPushButton::ColouredPushButton(QWidget *parent)
-    : QPushButton(parent)
+    : FocusReturningButton(parent)
 {
     // Its caption is sized with its colours in mind: a window's change of
     // font size leaves it alone.

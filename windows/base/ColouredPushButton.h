@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/FocusReturningButton.h"
+
 #include <QColor>
-#include <QPushButton>
 
 // A push button that shows its caption in a text colour of its own on an
 // opaque background colour of its own, whatever the desktop's style: no
 // icon, no menu. Disabled, it keeps its background and greys its caption,
 // so that the user sees it is off. It keeps its font size when its window
-// sets the size of its controls (MyBaseWindow::SetFontSize).
-class ColouredPushButton : public QPushButton
+// sets the size of its controls (MyBaseWindow::SetFontSize). Turned off
+// while it has the focus, it gives the focus back to where it came from.
+class ColouredPushButton : public FocusReturningButton
 {
     Q_OBJECT
 
