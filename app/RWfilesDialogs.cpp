@@ -2,6 +2,7 @@
 // save without a file.
 #include "app/RWfiles.h"
 
+#include "app/FileIconsByName.h"
 #include "app/LanguageCode.h"
 #include "app/MyFileTypes.h"
 #include "app/MyMessageBox.h"
@@ -18,12 +19,22 @@
 
 namespace {
 
-// Qt's own file dialog. Left to itself it asks whether to replace a file,
-// or says that a file is not there, in message boxes of its own; here those
-// run through Dialogs::exec like every other dialog. A name saved without
-// the extension of any offered type gets that of the chosen type, however
-// the dialog is accepted (button or Enter in the name field).
-class FileDialog : public QFileDialog
+// What a file dialog needs until Qt's dialog is gone: a dialog takes it as
+// its first base, which is destroyed last. The dialog's model asks the icon
+// provider until the model is gone.
+class BeforeQtDialog
+{
+protected:
+    FileIconsByName m_icons;
+};
+
+// Qt's own file dialog, which tells the type of a file by its name. Left to
+// itself it asks whether to replace a file, or says that a file is not
+// there, in message boxes of its own; here those run through Dialogs::exec
+// like every other dialog. A name saved without the extension of any offered
+// type gets that of the chosen type, however the dialog is accepted (button
+// or Enter in the name field).
+class FileDialog : private BeforeQtDialog, public QFileDialog
 {
 public:
     FileDialog()
@@ -31,7 +42,11 @@ public:
     {
         setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::DontConfirmOverwrite);
+        setIconProvider(&m_icons);
     }
+
+    FileDialog(const FileDialog &) = delete;
+    FileDialog &operator=(const FileDialog &) = delete;
 
     void accept() override
     {
