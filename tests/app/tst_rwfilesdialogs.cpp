@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeDatabase>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -127,6 +128,14 @@ QByteArray pictureBytes()
     return bytes.data();
 }
 
+// What Qt's file dialogs of another program, or of an earlier run, leave in
+// Qt's own settings: the folder the last of them showed.
+void qtRemembers(const QString &folder)
+{
+    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    qt.setValue(QStringLiteral("FileDialog/lastVisited"), QUrl::fromLocalFile(folder).toString());
+}
+
 // What a file dialog lists in its detail view: each entry's name, with the
 // type the view shows for it.
 using Listing = QMap<QString, QString>;
@@ -187,10 +196,19 @@ class TestRWfilesDialogs : public QObject
 
 private:
     QTemporaryDir m_folder;
+    QTemporaryDir m_qtSettings;
 
     QString pathOf(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
 
 private Q_SLOTS:
+    // Qt keeps what its file dialogs remember in a settings file of its own;
+    // here it lies in a folder of the test.
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid() && m_qtSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_qtSettings.path());
+    }
+
     void cleanup()
     {
         LanguageCode::current().clear();
@@ -300,6 +318,60 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown().size(), 2);
         QCOMPARE(first.folder, documents);
         QCOMPARE(second.folder, documents);
+    }
+
+    // A dialog lists its start folder before any other: never the folder
+    // Qt remembers, from an earlier run or another program or from the
+    // dialog before it, which may be one that hangs whoever lists it.
+    void noOtherFolderListedFirst_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("byDialogBefore");
+        const QList<QPair<QString, QString>> dialogs{{QStringLiteral("hinge save"), QStringLiteral("json")},
+                                                     {QStringLiteral("document save"), QStringLiteral("rtf")},
+                                                     {QStringLiteral("hinge open"), QStringLiteral("open")}};
+        for (const auto &[name, dialog] : dialogs) {
+            QTest::addRow("%s, remembered in Qt's settings", qPrintable(name)) << dialog << false;
+            QTest::addRow("%s, left there by the dialog before", qPrintable(name)) << dialog << true;
+        }
+    }
+
+    void noOtherFolderListedFirst()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, byDialogBefore);
+        const QString documents = pathOf(QStringLiteral("Documents"));
+        const QString elsewhere = pathOf(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(documents + QStringLiteral("/Hinges")) && QDir().mkpath(elsewhere));
+        QVERIFY(makeFile(elsewhere + QStringLiteral("/left.json"), pictureBytes()));
+        FakeMachine machine;
+        machine.documents = documents;
+        ScriptedDialogs dialogs;
+        RWfiles files;
+
+        for (int press = 0; press < 2; ++press) {
+            if (byDialogBefore) {
+                // The user goes there in a dialog, then cancels.
+                dialogs.answer([elsewhere](QDialog &shown) {
+                    static_cast<QFileDialog &>(shown).setDirectory(elsewhere);
+                    shown.reject();
+                    return shown.result();
+                });
+                runDialog(files, dialog);
+            } else {
+                qtRemembers(elsewhere);
+            }
+            FolderOpenings openings(elsewhere);
+            QVERIFY(openings.watching());
+            Listing listed;
+            dialogs.answer(waitForListingAndCancel(QStringLiteral("Hinges"), listed));
+
+            runDialog(files, dialog);
+
+            QVERIFY2(listed.contains(QStringLiteral("Hinges")), qPrintable(QStringList(listed.keys()).join(u',')));
+            QCOMPARE(openings.folderOpened(), false);
+            QCOMPARE(openings.entriesOpened().join(u' '), QString());
+        }
     }
 
     // A dialog shows each file's type as its name tells it, and opens no
