@@ -22,7 +22,8 @@ class QFileDialog;
 // (RWfilesDialogs.cpp). Both dialogs are Qt's own, not the desktop's, so
 // that their title, captions, position and suggested name take effect; they
 // run through Dialogs::exec without an owner window, and each starts in the
-// user's documents folder (Machine::documentsFolder).
+// user's documents folder (Machine::documentsFolder), the first folder it
+// lists. They tell a file's type by its name and open no file to list it.
 class RWfiles
 {
 public:

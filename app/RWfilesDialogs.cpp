@@ -2,6 +2,7 @@
 // save without a file.
 #include "app/RWfiles.h"
 
+#include "app/FileIconsByName.h"
 #include "app/LanguageCode.h"
 #include "app/MyFileTypes.h"
 #include "app/MyMessageBox.h"
@@ -15,23 +16,54 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QUrl>
 
 namespace {
 
-// Qt's own file dialog. Left to itself it asks whether to replace a file,
-// or says that a file is not there, in message boxes of its own; here those
-// run through Dialogs::exec like every other dialog. A name saved without
-// the extension of any offered type gets that of the chosen type, however
-// the dialog is accepted (button or Enter in the name field).
-class FileDialog : public QFileDialog
+// What a file dialog needs before Qt's dialog is made and until it is gone:
+// a dialog takes it as its first base, which is made first and destroyed
+// last. Qt's dialog lists, as it is made, the folder Qt remembers: the one
+// the dialog before it in the run showed last or, for the first, the one in
+// Qt's own settings, which any program of Qt's may have left there (/proc,
+// say, where a file never answers); this names the start folder there.
+// The dialog's model asks the icon provider until the model is gone.
+class BeforeQtDialog
+{
+protected:
+    explicit BeforeQtDialog(const QString &startFolder)
+    {
+        QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+        qt.setValue(QStringLiteral("FileDialog/lastVisited"), QUrl::fromLocalFile(startFolder).toString());
+    }
+
+    FileIconsByName m_icons;
+};
+
+// Qt's own file dialog, which begins by listing its start folder and tells
+// the type of a file by its name. Left to itself it asks whether to replace
+// a file, or says that a file is not there, in message boxes of its own;
+// here those run through Dialogs::exec like every other dialog. A name saved
+// without the extension of any offered type gets that of the chosen type,
+// however the dialog is accepted (button or Enter in the name field).
+class FileDialog : private BeforeQtDialog, public QFileDialog
 {
 public:
-    FileDialog()
-        : QFileDialog(nullptr)
+    explicit FileDialog(const QString &startFolder)
+        : BeforeQtDialog(startFolder)
+        , QFileDialog(nullptr, QString(), startFolder)
     {
         setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::DontConfirmOverwrite);
+        setIconProvider(&m_icons);
     }
+
+    // Qt would have the next dialog of the run list this one's last folder
+    // first; left with none, it takes the folder its settings name.
+    ~FileDialog() override { setDirectory(QString()); }
+
+    FileDialog(const FileDialog &) = delete;
+    FileDialog &operator=(const FileDialog &) = delete;
 
     void accept() override
     {
@@ -110,14 +142,13 @@ std::unique_ptr<QFileDialog> newDialog(QFileDialog::AcceptMode mode, const QStri
                                        const QString &cancelCaption, const QString &suggestedName,
                                        const QString &title)
 {
-    auto dialog = std::make_unique<FileDialog>();
+    // The user's own folder, not wherever the program was started or the
+    // dialog before was left; the name is relative to it.
+    auto dialog = std::make_unique<FileDialog>(Machine::current().documentsFolder());
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setLabelText(QFileDialog::Accept, actionCaption);
     dialog->setLabelText(QFileDialog::Reject, cancelCaption);
-    // The user's own folder, not wherever the program was started or the
-    // dialog before was left; set before the name, which is relative to it.
-    dialog->setDirectory(Machine::current().documentsFolder());
     dialog->selectFile(suggestedName);
     dialog->setWindowTitle(title);
     dialog->move(kDialogLeft, kDialogTop);

@@ -3,14 +3,20 @@
 #include "ReportCheck.h"
 #include "platform/Localised.h"
 #include "support/FakeMachine.h"
+#include "support/FolderOpenings.h"
 #include "support/HostileFiles.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
+#include <QMimeDatabase>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -105,6 +111,83 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("<missing>");
 }
 
+bool makeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The bytes of a small picture, which a reader of contents takes for one.
+QByteArray pictureBytes()
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    picture.save(&bytes, "PNG");
+    return bytes.data();
+}
+
+// What Qt's file dialogs of another program, or of an earlier run, leave in
+// Qt's own settings: the folder the last of them showed.
+void qtRemembers(const QString &folder)
+{
+    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    qt.setValue(QStringLiteral("FileDialog/lastVisited"), QUrl::fromLocalFile(folder).toString());
+}
+
+// What a file dialog lists in its detail view: each entry's name, with the
+// type the view shows for it.
+using Listing = QMap<QString, QString>;
+
+Listing listingOf(const QTreeView &view)
+{
+    constexpr int kTypeColumn = 2;
+    Listing listing;
+    const QAbstractItemModel *model = view.model();
+    const QModelIndex folder = view.rootIndex();
+    for (int row = 0; row < model->rowCount(folder); ++row)
+        listing.insert(model->index(row, 0, folder).data().toString(),
+                       model->index(row, kTypeColumn, folder).data().toString());
+    return listing;
+}
+
+// An answer that switches the dialog to its detail view, as the user would,
+// waits (at most five seconds) until it lists the entry of that name with a
+// type, records what it lists, keeps its picture when named, and cancels.
+ScriptedDialogs::Answer waitForListingAndCancel(const QString &entry, Listing &listed,
+                                                const QString &picture = QString())
+{
+    return [entry, &listed, picture](QDialog &dialog) {
+        auto &fileDialog = static_cast<QFileDialog &>(dialog);
+        fileDialog.setViewMode(QFileDialog::Detail);
+        fileDialog.show();
+        const auto *view = fileDialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (!view) {
+            QTest::qFail("The file dialog has no detail view", __FILE__, __LINE__);
+        } else {
+            // What was listed by then is checked by the test.
+            static_cast<void>(QTest::qWaitFor([&] {
+                listed = listingOf(*view);
+                return !listed.value(entry).isEmpty();
+            }, 5000));
+        }
+        const QString picturePath = QDir(QCoreApplication::applicationDirPath()).filePath(picture);
+        if (!picture.isEmpty() && !fileDialog.grab().save(picturePath))
+            QTest::qFail("The file dialog's picture was not saved", __FILE__, __LINE__);
+        dialog.reject();
+        return dialog.result();
+    };
+}
+
+void runDialog(RWfiles &files, const QString &dialog)
+{
+    if (dialog == QLatin1String("open"))
+        files.OpenDialog(QStringLiteral("en"));
+    else
+        files.SaveDialog(dialog, QStringLiteral("en"));
+}
+
 } // namespace
 
 class TestRWfilesDialogs : public QObject
@@ -113,10 +196,19 @@ class TestRWfilesDialogs : public QObject
 
 private:
     QTemporaryDir m_folder;
+    QTemporaryDir m_qtSettings;
 
     QString pathOf(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
 
 private Q_SLOTS:
+    // Qt keeps what its file dialogs remember in a settings file of its own;
+    // here it lies in a folder of the test.
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid() && m_qtSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_qtSettings.path());
+    }
+
     void cleanup()
     {
         LanguageCode::current().clear();
@@ -226,6 +318,118 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown().size(), 2);
         QCOMPARE(first.folder, documents);
         QCOMPARE(second.folder, documents);
+    }
+
+    // A dialog lists its start folder before any other: never the folder
+    // Qt remembers, from an earlier run or another program or from the
+    // dialog before it, which may be one that hangs whoever lists it.
+    void noOtherFolderListedFirst_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("byDialogBefore");
+        const QList<QPair<QString, QString>> dialogs{{QStringLiteral("hinge save"), QStringLiteral("json")},
+                                                     {QStringLiteral("document save"), QStringLiteral("rtf")},
+                                                     {QStringLiteral("hinge open"), QStringLiteral("open")}};
+        for (const auto &[name, dialog] : dialogs) {
+            QTest::addRow("%s, remembered in Qt's settings", qPrintable(name)) << dialog << false;
+            QTest::addRow("%s, left there by the dialog before", qPrintable(name)) << dialog << true;
+        }
+    }
+
+    void noOtherFolderListedFirst()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, byDialogBefore);
+        const QString documents = pathOf(QStringLiteral("Documents"));
+        const QString elsewhere = pathOf(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(documents + QStringLiteral("/Hinges")) && QDir().mkpath(elsewhere));
+        QVERIFY(makeFile(elsewhere + QStringLiteral("/left.json"), pictureBytes()));
+        FakeMachine machine;
+        machine.documents = documents;
+        ScriptedDialogs dialogs;
+        RWfiles files;
+
+        for (int press = 0; press < 2; ++press) {
+            if (byDialogBefore) {
+                // The user goes there in a dialog, then cancels.
+                dialogs.answer([elsewhere](QDialog &shown) {
+                    static_cast<QFileDialog &>(shown).setDirectory(elsewhere);
+                    shown.reject();
+                    return shown.result();
+                });
+                runDialog(files, dialog);
+            } else {
+                qtRemembers(elsewhere);
+            }
+            FolderOpenings openings(elsewhere);
+            QVERIFY(openings.watching());
+            Listing listed;
+            dialogs.answer(waitForListingAndCancel(QStringLiteral("Hinges"), listed));
+
+            runDialog(files, dialog);
+
+            QVERIFY2(listed.contains(QStringLiteral("Hinges")), qPrintable(QStringList(listed.keys()).join(u',')));
+            QCOMPARE(openings.folderOpened(), false);
+            QCOMPARE(openings.entriesOpened().join(u' '), QString());
+        }
+    }
+
+    // A dialog shows each file's type as its name tells it, and opens no
+    // file to list it: opening some (the kernel's message log, a file on a
+    // network mount that no longer answers) waits for ever, and what a file
+    // holds is not what the user named it.
+    void filesTypedByNameNeverOpened_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("typeByName"); // the MIME type whose description is shown
+        const QString json = QStringLiteral("application/json");
+        QTest::newRow("hinge open") << QStringLiteral("open") << QStringLiteral("x.json") << json;
+        QTest::newRow("hinge save") << QStringLiteral("json") << QStringLiteral("x.json") << json;
+        QTest::newRow("document save") << QStringLiteral("rtf") << QStringLiteral("report.doc")
+                                       << QStringLiteral("application/msword");
+        QTest::newRow("save without types, picture name")
+            << QStringLiteral("other") << QStringLiteral("y.png") << QStringLiteral("image/png");
+        QTest::newRow("save without types, no extension")
+            << QStringLiteral("other") << QStringLiteral("notes") << QStringLiteral("application/octet-stream");
+    }
+
+    void filesTypedByNameNeverOpened()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, file);
+        QFETCH(QString, typeByName);
+        const QString documents = pathOf(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents + QStringLiteral("/Hinges")));
+        // Names that say one thing, contents that say another.
+        const QByteArray text = QByteArrayLiteral("{\"D1\": 7}\n");
+        QVERIFY(makeFile(documents + QStringLiteral("/x.json"), pictureBytes()));
+        QVERIFY(makeFile(documents + QStringLiteral("/report.doc"), pictureBytes()));
+        QVERIFY(makeFile(documents + QStringLiteral("/y.png"), text));
+        QVERIFY(makeFile(documents + QStringLiteral("/notes"), text));
+        const QString expected = QMimeDatabase().mimeTypeForName(typeByName).comment();
+        QVERIFY(!expected.isEmpty());
+        FakeMachine machine;
+        machine.documents = documents;
+        ScriptedDialogs dialogs;
+        RWfiles files;
+
+        for (int press = 0; press < 2; ++press) {
+            FolderOpenings openings(documents);
+            QVERIFY(openings.watching());
+            Listing listed;
+            const QString picture = QStringLiteral("filedialog-types-%1.png")
+                                        .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'))
+                                        .remove(u',');
+            dialogs.answer(waitForListingAndCancel(file, listed, picture));
+
+            runDialog(files, dialog);
+
+            QCOMPARE(listed.value(file), expected);
+            QCOMPARE(listed.value(QStringLiteral("Hinges")), QStringLiteral("Folder"));
+            QVERIFY(openings.folderOpened());
+            QCOMPARE(openings.entriesOpened().join(u' '), QString());
+        }
     }
 
     void cancelButtonsGiveNothing()
