@@ -91,11 +91,14 @@ QString refusalOf(const Status &status)
     return QString();
 }
 
-[[noreturn]] void refuse(const Status &status, const QString &path, const QString &why)
+// Kept for the rest of the run when what it refused is known.
+[[noreturn]] void refuse(const Status *status, const QString &path, const QString &why)
 {
-    const Refusal refusal = Refusal::of(path, status);
-    if (std::find(refusals().begin(), refusals().end(), refusal) == refusals().end())
-        refusals().push_back(refusal);
+    if (status) {
+        const Refusal refusal = Refusal::of(path, *status);
+        if (std::find(refusals().begin(), refusals().end(), refusal) == refusals().end())
+            refusals().push_back(refusal);
+    }
     throw IOException(QStringLiteral("\"%1\" %2, so it is not read.").arg(path, why));
 }
 
@@ -109,7 +112,7 @@ RegularFile::RegularFile(const QString &path)
     Status status{};
     if (statusOf(path, status)) {
         if (const QString why = refusalOf(status); !why.isEmpty())
-            refuse(status, path, why);
+            refuse(&status, path, why);
     }
     // Opened without waiting all the same, and judged again as opened, in
     // case the name has been given to a pipe meanwhile.
@@ -123,7 +126,7 @@ RegularFile::RegularFile(const QString &path)
     }
     if (const QString why = refusalOf(status); !why.isEmpty()) {
         ::close(descriptor);
-        refuse(status, path, why);
+        refuse(&status, path, why);
     }
     if (!m_file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
@@ -148,11 +151,9 @@ QByteArray RegularFile::readAll()
     if (m_file.error() != QFileDevice::NoError)
         throw IOException(QStringLiteral("Cannot read \"%1\": %2").arg(m_path, m_file.errorString()));
     if (bytes.size() > kMaxBytes) {
-        const QString why = QStringLiteral("has grown larger than %1 bytes").arg(kMaxBytes);
         Status status{};
-        if (statusOf(m_file.handle(), status))
-            refuse(status, m_path, why);
-        throw IOException(QStringLiteral("\"%1\" %2, so it is not read.").arg(m_path, why));
+        refuse(statusOf(m_file.handle(), status) ? &status : nullptr, m_path,
+               QStringLiteral("has grown larger than %1 bytes").arg(kMaxBytes));
     }
     m_file.close();
     return bytes;
