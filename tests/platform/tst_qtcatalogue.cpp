@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,7 +35,8 @@ private Q_SLOTS:
     // Qt's text in the language of the code where Qt's catalogue of it lies
     // in the folder; English, without a word, in every other case. The
     // folder holds Qt's German catalogue under the name the row gives, so
-    // that a catalogue loaded where none should be shows in German.
+    // that a catalogue loaded where none should be shows in German: for the
+    // code "../de" at the path its file name would make, "qtbase_../de.qm".
     void catalogueOfTheLanguage_data()
     {
         QTest::addColumn<QString>("code");
@@ -48,7 +50,7 @@ private Q_SLOTS:
         QTest::newRow("unreadable catalogue") << QStringLiteral("de") << QStringLiteral("junk") << english;
         // Qt's own English catalogue is empty: loaded, it would change nothing.
         QTest::newRow("English has none") << QStringLiteral("en") << QStringLiteral("qtbase_en.qm") << english;
-        QTest::newRow("code of no language") << QStringLiteral("../de") << QStringLiteral("qtbase_de.qm")
+        QTest::newRow("code of no language") << QStringLiteral("../de") << QStringLiteral("qtbase_../de.qm")
                                              << english;
     }
 
@@ -61,14 +63,18 @@ private Q_SLOTS:
         const QDir qtFolder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         if (!qtFolder.exists(QStringLiteral("qtbase_de.qm")))
             QSKIP("Qt's catalogues are not installed (Debian: qt6-translations-l10n)");
+        const QString german = qtFolder.filePath(QStringLiteral("qtbase_de.qm"));
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
+        const QString junkPath = folder.filePath(QStringLiteral("qtbase_de.qm"));
         if (catalogue == QLatin1String("junk")) {
-            QFile file(folder.filePath(QStringLiteral("qtbase_de.qm")));
+            QFile file(junkPath);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("not a catalogue");
+            QVERIFY(file.write("not a catalogue") > 0);
         } else if (!catalogue.isEmpty()) {
-            QVERIFY(QFile::copy(qtFolder.filePath(QStringLiteral("qtbase_de.qm")), folder.filePath(catalogue)));
+            const QString path = folder.filePath(catalogue);
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(QFile::copy(german, path));
         }
         FakeMachine machine;
         machine.qtTranslations = folder.path();
@@ -77,6 +83,13 @@ private Q_SLOTS:
         for (int time = 0; time < 2; ++time) {
             QtCatalogue::use(code);
             QCOMPARE(lookIn(), expected);
+        }
+        if (catalogue == QLatin1String("junk")) {
+            // A load that failed is not taken for the language in use: the
+            // catalogue put right is loaded at the next asking.
+            QVERIFY(QFile::remove(junkPath) && QFile::copy(german, junkPath));
+            QtCatalogue::use(code);
+            QCOMPARE(lookIn(), QStringLiteral("Suchen in:"));
         }
         QtCatalogue::use(QStringLiteral("en"));
         QCOMPARE(lookIn(), QStringLiteral("Look in:"));
