@@ -101,16 +101,18 @@ private Q_SLOTS:
                    s.key(Qt::Key_Tab, Qt::ShiftModifier);
                })
             << WidgetOf([](Stage &s) { return s.second; }) << 0 << QStringLiteral("3");
+        // The caret put in differs from the one the field had (1), its
+        // anchor (0) and where the new text leaves it (3).
         QTest::newRow("text put in since")
             << Steps([click](Stage &s) {
                    QTest::mouseClick(s.first, Qt::LeftButton);
                    s.key(Qt::Key_Home);
                    s.key(Qt::Key_Right, Qt::ShiftModifier);
                    click(s);
-                   s.first->setText(QStringLiteral("99"));
-                   s.first->setCursorPosition(1);
+                   s.first->setText(QStringLiteral("999"));
+                   s.first->setCursorPosition(2);
                })
-            << first << 1 << QString();
+            << first << 2 << QString();
         QTest::newRow("window left and come back to")
             << Steps([click](Stage &s) {
                    QTest::mouseClick(s.first, Qt::LeftButton);
