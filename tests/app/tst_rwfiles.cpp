@@ -100,16 +100,10 @@ private Q_SLOTS:
     void cleanup()
     {
         RWfiles::sFilePath.clear();
-        QDir folder(m_folder.path());
         QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        for (const QString &name :
-             folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-            QFileInfo entry(folder.filePath(name));
-            if (entry.isDir())
-                QDir(entry.filePath()).removeRecursively();
-            else
-                folder.remove(name);
-        }
+        // A link to a folder goes, not what it leads to.
+        for (const QString &name : entries())
+            HostileFiles::remove(pathOf(name));
     }
 
     void writtenAndReadBackByteForByte_data()
@@ -376,13 +370,8 @@ private Q_SLOTS:
         putBytes(path, "Name\r\n");
         RegularFile file(path);
         putBytes(path, QByteArray(RegularFile::kMaxBytes, 'x'), QIODevice::Append);
-        try {
-            file.readAll();
-            QFAIL("A file larger than the cap was read.");
-        } catch (const IOException &error) {
-            QCOMPARE(error.message(),
-                     QStringLiteral("\"%1\" has grown larger than 4194304 bytes, so it is not read.").arg(path));
-        }
+        QCOMPARE(failureOf([&] { file.readAll(); }),
+                 QStringLiteral("\"%1\" has grown larger than 4194304 bytes, so it is not read.").arg(path));
         putBytes(path, "Steel\r\n", QIODevice::Append);
         const QString grown = HostileFiles::describe(path);
         FakeMachine machine;
