@@ -5,6 +5,7 @@
 #include "ReportCheck.h"
 #include "platform/Exceptions.h"
 #include "support/FakeMachine.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -21,13 +22,7 @@ namespace {
 // A UTF-8 mark before text that is not UTF-8 ("\xA9" is Windows-1252's "©").
 const QByteArray kMarkBeforeWindows1252("\xEF\xBB\xBF{\"Language\": \"fr\", \"Note\": \"\xA9\xC3\xA9t\xC3\"}");
 
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using FileBytes::putBytes;
 
 // The eight input values as a user types them in a locale.
 QStringList typedIn(const QLocale &locale, const QStringList &pointTexts)

@@ -4,6 +4,7 @@
 #include "app/MySettings.h"
 #include "app/RWfiles.h"
 #include "support/FakeMachine.h"
+#include "support/FileBytes.h"
 #include "support/PortableData.h"
 #include "support/ScriptedDialogs.h"
 
@@ -22,19 +23,8 @@ const QString kList = QStringLiteral("MatList.csv");
 const QByteArray kOld("someone else's file\n");
 const QByteArray kNew("Name,Code\r\nSteel,S235");
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using FileBytes::bytesOf;
+using FileBytes::putBytes;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/RegularFile.h"
 #include "support/FakeMachine.h"
+#include "support/FileBytes.h"
 #include "support/HostileFiles.h"
 #include "support/ScriptedDialogs.h"
 
@@ -19,20 +20,8 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<unreadable>");
-    return file.readAll();
-}
-
-void putBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
-{
-    QFile file(path);
-    QVERIFY(file.open(mode));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using FileBytes::bytesOf;
+using FileBytes::putBytes;
 
 // The message of the IOException that work throws; empty when none.
 template <typename Work>

@@ -3,6 +3,7 @@
 #include "ReportCheck.h"
 #include "platform/Localised.h"
 #include "support/FakeMachine.h"
+#include "support/FileBytes.h"
 #include "support/FolderOpenings.h"
 #include "support/HostileFiles.h"
 #include "support/ScriptedDialogs.h"
@@ -105,17 +106,8 @@ const QString kWordFilter = QStringLiteral("application/msword (*.doc)");
 const QString kOdtFilter = QStringLiteral("application/odt (*.odt)");
 const QString kRtfFilter = QStringLiteral("application/rtf (*.rtf)");
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("<missing>");
-}
-
-bool makeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using FileBytes::bytesOf;
+using FileBytes::putBytes;
 
 // The bytes of a small picture, which a reader of contents takes for one.
 QByteArray pictureBytes()
@@ -343,7 +335,7 @@ private Q_SLOTS:
         const QString documents = pathOf(QStringLiteral("Documents"));
         const QString elsewhere = pathOf(QStringLiteral("elsewhere"));
         QVERIFY(QDir().mkpath(documents + QStringLiteral("/Hinges")) && QDir().mkpath(elsewhere));
-        QVERIFY(makeFile(elsewhere + QStringLiteral("/left.json"), pictureBytes()));
+        putBytes(elsewhere + QStringLiteral("/left.json"), pictureBytes());
         FakeMachine machine;
         machine.documents = documents;
         ScriptedDialogs dialogs;
@@ -403,10 +395,10 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(documents + QStringLiteral("/Hinges")));
         // Names that say one thing, contents that say another.
         const QByteArray text = QByteArrayLiteral("{\"D1\": 7}\n");
-        QVERIFY(makeFile(documents + QStringLiteral("/x.json"), pictureBytes()));
-        QVERIFY(makeFile(documents + QStringLiteral("/report.doc"), pictureBytes()));
-        QVERIFY(makeFile(documents + QStringLiteral("/y.png"), text));
-        QVERIFY(makeFile(documents + QStringLiteral("/notes"), text));
+        putBytes(documents + QStringLiteral("/x.json"), pictureBytes());
+        putBytes(documents + QStringLiteral("/report.doc"), pictureBytes());
+        putBytes(documents + QStringLiteral("/y.png"), text);
+        putBytes(documents + QStringLiteral("/notes"), text);
         const QString expected = QMimeDatabase().mimeTypeForName(typeByName).comment();
         QVERIFY(!expected.isEmpty());
         FakeMachine machine;

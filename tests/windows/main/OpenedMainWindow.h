@@ -2,11 +2,10 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "support/FileBytes.h"
 #include "windows/main/ArveloMain.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -24,39 +23,18 @@ inline QString settingsPath()
         .filePath(QStringLiteral("Arvelo/Arvelo.ini"));
 }
 
+using FileBytes::bytesOf;
+using FileBytes::putBytes;
+
 inline void putSettings(const QJsonObject &settings)
 {
-    QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).path()));
-    QFile file(settingsPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QByteArray bytes = QJsonDocument(settings).toJson();
-    QCOMPARE(file.write(bytes), bytes.size());
+    putBytes(settingsPath(), QJsonDocument(settings).toJson());
 }
 
+// Empty when the file is missing or holds no JSON object.
 inline QJsonObject storedSettings()
 {
-    QFile file(settingsPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-// Writes the bytes as the whole file, making its folder.
-inline void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// The whole file; empty when it cannot be read.
-inline QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+    return QJsonDocument::fromJson(bytesOf(settingsPath())).object();
 }
 
 // A settings file of a later start, English and SI, saving at exit on, the

@@ -7,6 +7,7 @@
 #include "model/NumTextFieldYoungsMod.h"
 #include "support/AppTestMain.h"
 #include "support/FakeMachine.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedWindows.h"
 #include "windows/base/ColouredPushButton.h"
@@ -70,21 +71,8 @@ QString settingsPath(const QString &name = QStringLiteral("Arvelo.ini"))
     return QDir(settingsFolder()).filePath(name);
 }
 
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
+using FileBytes::bytesOf;
+using FileBytes::putBytes;
 
 void putSettings(const QJsonObject &settings)
 {
@@ -676,7 +664,7 @@ private Q_SLOTS:
         QFETCH(QString, fixture);
         const QDir data(QStringLiteral(ARVELO_SOURCE_DIR "/tests/fixtures/settings"));
         QByteArray input = bytesOf(data.filePath(QStringLiteral("distinct-input.ini")));
-        QVERIFY(!input.isEmpty());
+        QVERIFY(input != FileBytes::kUnreadable && !input.isEmpty());
         if (action == QStringLiteral("metric example"))
             input.replace("\"Metric\": false", "\"Metric\": true");
         putBytes(settingsPath(), input);
@@ -695,7 +683,7 @@ private Q_SLOTS:
         QVERIFY(window->close());
 
         const QByteArray expected = bytesOf(data.filePath(fixture));
-        QVERIFY(!expected.isEmpty());
+        QVERIFY(expected != FileBytes::kUnreadable && !expected.isEmpty());
         QCOMPARE(bytesOf(settingsPath()), expected);
     }
 

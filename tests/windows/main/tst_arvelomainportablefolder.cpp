@@ -5,6 +5,7 @@
 #include "app/ReportCheck.h"
 #include "support/AppTestMain.h"
 #include "support/FakeMachine.h"
+#include "support/FileBytes.h"
 #include "support/PortableData.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedWindows.h"
@@ -222,7 +223,9 @@ private Q_SLOTS:
             QCOMPARE(OpenedMainWindow::bytesOf(at(file)), startingContent(file, brokenSettings));
         for (const QString &file : rewritten) {
             const QByteArray bytes = OpenedMainWindow::bytesOf(at(file));
-            QVERIFY2(!bytes.isEmpty() && bytes != startingContent(file, brokenSettings), qPrintable(file));
+            QVERIFY2(bytes != FileBytes::kUnreadable && !bytes.isEmpty()
+                         && bytes != startingContent(file, brokenSettings),
+                     qPrintable(file));
             QVERIFY2(QFileInfo(at(file)).isFile() && !QFileInfo(at(file)).isSymLink(), qPrintable(file));
         }
         for (const QString &file : absent)
