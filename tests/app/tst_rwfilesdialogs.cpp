@@ -144,14 +144,23 @@ Listing listingOf(const QTreeView &view)
     return listing;
 }
 
-// An answer that switches the dialog to its detail view, as the user would,
-// waits (at most five seconds) until it lists the entry of that name with a
-// type, records what it lists, keeps its picture when named, and cancels.
-ScriptedDialogs::Answer waitForListingAndCancel(const QString &entry, Listing &listed,
+// The folder a file dialog started in, and what it listed there.
+struct ListingSeen
+{
+    QString folder;
+    Listing listed;
+};
+
+// An answer that records the folder the dialog starts in, switches it to
+// its detail view, as the user would, waits (at most five seconds) until
+// it lists the entry of that name with a type, records what it lists,
+// keeps its picture when named, and cancels.
+ScriptedDialogs::Answer waitForListingAndCancel(const QString &entry, ListingSeen &seen,
                                                 const QString &picture = QString())
 {
-    return [entry, &listed, picture](QDialog &dialog) {
+    return [entry, &seen, picture](QDialog &dialog) {
         auto &fileDialog = static_cast<QFileDialog &>(dialog);
+        seen.folder = fileDialog.directory().absolutePath();
         fileDialog.setViewMode(QFileDialog::Detail);
         fileDialog.show();
         const auto *view = fileDialog.findChild<QTreeView *>(QStringLiteral("treeView"));
@@ -160,8 +169,8 @@ ScriptedDialogs::Answer waitForListingAndCancel(const QString &entry, Listing &l
         } else {
             // What was listed by then is checked by the test.
             static_cast<void>(QTest::qWaitFor([&] {
-                listed = listingOf(*view);
-                return !listed.value(entry).isEmpty();
+                seen.listed = listingOf(*view);
+                return !seen.listed.value(entry).isEmpty();
             }, 5000));
         }
         const QString picturePath = QDir(QCoreApplication::applicationDirPath()).filePath(picture);
@@ -172,12 +181,33 @@ ScriptedDialogs::Answer waitForListingAndCancel(const QString &entry, Listing &l
     };
 }
 
-void runDialog(RWfiles &files, const QString &dialog)
+// The program's three file dialogs: each one's name in a test's rows, what
+// runDialog takes for it, and a file its folder may hold with the type that
+// file's name gives.
+struct ProgramDialog
+{
+    const char *name;
+    QString dialog;
+    QString file;
+    QString typeByName;
+};
+
+const QList<ProgramDialog> &programDialogs()
+{
+    static const QList<ProgramDialog> dialogs{
+        {"hinge save", QStringLiteral("json"), QStringLiteral("x.json"), QStringLiteral("application/json")},
+        {"document save", QStringLiteral("rtf"), QStringLiteral("report.doc"), QStringLiteral("application/msword")},
+        {"hinge open", QStringLiteral("open"), QStringLiteral("x.json"), QStringLiteral("application/json")}};
+    return dialogs;
+}
+
+// Shows the dialog ("open", or the kind of file to save); true when it gave
+// a file.
+bool runDialog(RWfiles &files, const QString &dialog)
 {
     if (dialog == QLatin1String("open"))
-        files.OpenDialog(QStringLiteral("en"));
-    else
-        files.SaveDialog(dialog, QStringLiteral("en"));
+        return !files.OpenDialog(QStringLiteral("en")).isEmpty();
+    return files.SaveDialog(dialog, QStringLiteral("en")).has_value();
 }
 
 } // namespace
@@ -269,62 +299,17 @@ private Q_SLOTS:
     }
 
     // Each dialog starts in the user's documents folder, wherever the
-    // program was started and wherever the dialog before it was left.
-    void dialogsStartInDocumentsFolder_data()
-    {
-        QTest::addColumn<QString>("dialog");
-        QTest::newRow("hinge save") << QStringLiteral("json");
-        QTest::newRow("document save") << QStringLiteral("rtf");
-        QTest::newRow("hinge open") << QStringLiteral("open");
-    }
-
-    void dialogsStartInDocumentsFolder()
-    {
-        QFETCH(QString, dialog);
-        const QString documents = pathOf(QStringLiteral("Documents"));
-        const QString elsewhere = pathOf(QStringLiteral("elsewhere"));
-        QVERIFY(QDir().mkpath(documents) && QDir().mkpath(elsewhere));
-        QVERIFY(QDir::currentPath() != documents);
-        FakeMachine machine;
-        machine.documents = documents;
-        ScriptedDialogs dialogs;
-        DialogSeen first;
-        DialogSeen second;
-        // The user goes to another folder in the first dialog, then cancels.
-        const ScriptedDialogs::Answer look = lookAndCancel(first);
-        dialogs.answer([look, elsewhere](QDialog &shown) {
-            const int result = look(shown);
-            static_cast<QFileDialog &>(shown).setDirectory(elsewhere);
-            return result;
-        });
-        dialogs.answer(lookAndCancel(second));
-        RWfiles files;
-
-        for (int press = 0; press < 2; ++press) {
-            if (dialog == QLatin1String("open"))
-                QCOMPARE(files.OpenDialog(QStringLiteral("en")), QString());
-            else
-                QVERIFY(!files.SaveDialog(dialog, QStringLiteral("en")));
-        }
-
-        QCOMPARE(dialogs.shown().size(), 2);
-        QCOMPARE(first.folder, documents);
-        QCOMPARE(second.folder, documents);
-    }
-
-    // A dialog lists its start folder before any other: never the folder
-    // Qt remembers, from an earlier run or another program or from the
-    // dialog before it, which may be one that hangs whoever lists it.
+    // program was started and wherever the dialog before it was left, and
+    // lists it before any other: never the folder Qt remembers, from an
+    // earlier run or another program or from the dialog before it, which may
+    // be one that hangs whoever lists it.
     void noOtherFolderListedFirst_data()
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("byDialogBefore");
-        const QList<QPair<QString, QString>> dialogs{{QStringLiteral("hinge save"), QStringLiteral("json")},
-                                                     {QStringLiteral("document save"), QStringLiteral("rtf")},
-                                                     {QStringLiteral("hinge open"), QStringLiteral("open")}};
-        for (const auto &[name, dialog] : dialogs) {
-            QTest::addRow("%s, remembered in Qt's settings", qPrintable(name)) << dialog << false;
-            QTest::addRow("%s, left there by the dialog before", qPrintable(name)) << dialog << true;
+        for (const ProgramDialog &shown : programDialogs()) {
+            QTest::addRow("%s, remembered in Qt's settings", shown.name) << shown.dialog << false;
+            QTest::addRow("%s, left there by the dialog before", shown.name) << shown.dialog << true;
         }
     }
 
@@ -335,6 +320,7 @@ private Q_SLOTS:
         const QString documents = pathOf(QStringLiteral("Documents"));
         const QString elsewhere = pathOf(QStringLiteral("elsewhere"));
         QVERIFY(QDir().mkpath(documents + QStringLiteral("/Hinges")) && QDir().mkpath(elsewhere));
+        QVERIFY(QDir::currentPath() != documents);
         putBytes(elsewhere + QStringLiteral("/left.json"), pictureBytes());
         FakeMachine machine;
         machine.documents = documents;
@@ -344,26 +330,33 @@ private Q_SLOTS:
         for (int press = 0; press < 2; ++press) {
             if (byDialogBefore) {
                 // The user goes there in a dialog, then cancels.
-                dialogs.answer([elsewhere](QDialog &shown) {
-                    static_cast<QFileDialog &>(shown).setDirectory(elsewhere);
+                QString before;
+                dialogs.answer([&before, elsewhere](QDialog &shown) {
+                    auto &fileDialog = static_cast<QFileDialog &>(shown);
+                    before = fileDialog.directory().absolutePath();
+                    fileDialog.setDirectory(elsewhere);
                     shown.reject();
                     return shown.result();
                 });
-                runDialog(files, dialog);
+                QVERIFY(!runDialog(files, dialog));
+                QCOMPARE(before, documents);
             } else {
                 qtRemembers(elsewhere);
             }
             FolderOpenings openings(elsewhere);
             QVERIFY(openings.watching());
-            Listing listed;
-            dialogs.answer(waitForListingAndCancel(QStringLiteral("Hinges"), listed));
+            ListingSeen seen;
+            dialogs.answer(waitForListingAndCancel(QStringLiteral("Hinges"), seen));
 
-            runDialog(files, dialog);
+            QVERIFY(!runDialog(files, dialog));
 
-            QVERIFY2(listed.contains(QStringLiteral("Hinges")), qPrintable(QStringList(listed.keys()).join(u',')));
+            QCOMPARE(seen.folder, documents);
+            QVERIFY2(seen.listed.contains(QStringLiteral("Hinges")),
+                     qPrintable(QStringList(seen.listed.keys()).join(u',')));
             QCOMPARE(openings.folderOpened(), false);
             QCOMPARE(openings.entriesOpened().join(u' '), QString());
         }
+        QCOMPARE(dialogs.shown().size(), byDialogBefore ? 4 : 2);
     }
 
     // A dialog shows each file's type as its name tells it, and opens no
@@ -375,11 +368,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("typeByName"); // the MIME type whose description is shown
-        const QString json = QStringLiteral("application/json");
-        QTest::newRow("hinge open") << QStringLiteral("open") << QStringLiteral("x.json") << json;
-        QTest::newRow("hinge save") << QStringLiteral("json") << QStringLiteral("x.json") << json;
-        QTest::newRow("document save") << QStringLiteral("rtf") << QStringLiteral("report.doc")
-                                       << QStringLiteral("application/msword");
+        for (const ProgramDialog &shown : programDialogs())
+            QTest::newRow(shown.name) << shown.dialog << shown.file << shown.typeByName;
         QTest::newRow("save without types, picture name")
             << QStringLiteral("other") << QStringLiteral("y.png") << QStringLiteral("image/png");
         QTest::newRow("save without types, no extension")
@@ -409,16 +399,17 @@ private Q_SLOTS:
         for (int press = 0; press < 2; ++press) {
             FolderOpenings openings(documents);
             QVERIFY(openings.watching());
-            Listing listed;
+            ListingSeen seen;
             const QString picture = QStringLiteral("filedialog-types-%1.png")
                                         .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'))
                                         .remove(u',');
-            dialogs.answer(waitForListingAndCancel(file, listed, picture));
+            dialogs.answer(waitForListingAndCancel(file, seen, picture));
 
-            runDialog(files, dialog);
+            QVERIFY(!runDialog(files, dialog));
 
-            QCOMPARE(listed.value(file), expected);
-            QCOMPARE(listed.value(QStringLiteral("Hinges")), QStringLiteral("Folder"));
+            QCOMPARE(seen.folder, documents);
+            QCOMPARE(seen.listed.value(file), expected);
+            QCOMPARE(seen.listed.value(QStringLiteral("Hinges")), QStringLiteral("Folder"));
             QVERIFY(openings.folderOpened());
             QCOMPARE(openings.entriesOpened().join(u' '), QString());
         }
