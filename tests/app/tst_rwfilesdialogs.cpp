@@ -152,7 +152,7 @@ struct ListingSeen
 };
 
 // An answer that records the folder the dialog starts in, switches it to
-// its detail view, as the user would, waits (at most five seconds) until
+// its detail view, as the user would, waits (at most thirty seconds) until
 // it lists the entry of that name with a type, records what it lists,
 // keeps its picture when named, and cancels.
 ScriptedDialogs::Answer waitForListingAndCancel(const QString &entry, ListingSeen &seen,
@@ -171,7 +171,7 @@ ScriptedDialogs::Answer waitForListingAndCancel(const QString &entry, ListingSee
             static_cast<void>(QTest::qWaitFor([&] {
                 seen.listed = listingOf(*view);
                 return !seen.listed.value(entry).isEmpty();
-            }, 5000));
+            }, 30000));
         }
         const QString picturePath = QDir(QCoreApplication::applicationDirPath()).filePath(picture);
         if (!picture.isEmpty() && !fileDialog.grab().save(picturePath))

@@ -199,8 +199,9 @@ private Q_SLOTS:
         QCOMPARE(outcome.errors.first().at(2).toString(),
                  QStringLiteral("No whole reply within %1 ms").arg(kShortTimeout.count()));
         QVERIFY(!connection.isBusy());
-        // The time-out, and room for a loaded machine; far from the answer's end.
-        QVERIFY2(elapsedMs >= kShortTimeout.count() && elapsedMs < 4000, qPrintable(QString::number(elapsedMs)));
+        // Not before the time-out. A request that outlived it would have
+        // ended with the whole answer, which the checks above refuse.
+        QVERIFY2(elapsedMs >= kShortTimeout.count(), qPrintable(QString::number(elapsedMs)));
     }
 
     // A request that has ended, with a reply or without, or that was

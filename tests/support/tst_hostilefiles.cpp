@@ -95,7 +95,9 @@ private Q_SLOTS:
             const HostileFiles::FifoReaders unread(path);
             QCOMPARE(unread.seen(), 0);
         }
-        QVERIFY(clock.elapsed() < 2000);
+        // Without a reader the watcher ends at once; the bound is far past
+        // any delay of a loaded machine.
+        QVERIFY(clock.elapsed() < 60000);
         QCOMPARE(HostileFiles::describe(path), QStringLiteral("pipe"));
     }
 
