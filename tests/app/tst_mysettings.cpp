@@ -6,18 +6,19 @@
 #include "platform/Exceptions.h"
 #include "support/FakeMachine.h"
 #include "support/FileBytes.h"
+#include "support/PortableData.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
 #include <optional>
 
 namespace {
+
+const QString kDataHome = QStringLiteral("home/.local/share");
 
 // A UTF-8 mark before text that is not UTF-8 ("\xA9" is Windows-1252's "©").
 const QByteArray kMarkBeforeWindows1252("\xEF\xBB\xBF{\"Language\": \"fr\", \"Note\": \"\xA9\xC3\xA9t\xC3\"}");
@@ -58,15 +59,13 @@ class TestMySettings : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::optional<FakeMachine> m_machine;
-    QByteArray m_dataHome;
+    std::optional<PortableData::Root> m_root;
     QLocale m_locale;
 
     // The executable's folder of the fake machine, and the per-user data
     // folder of the test: neither exists until a test makes it.
-    QString appFolder() const { return m_root->filePath(QStringLiteral("opt/arvelo")); }
-    QString dataHome() const { return m_root->filePath(QStringLiteral("home/.local/share")); }
+    QString appFolder() const { return m_root->appFolder(); }
+    QString dataHome() const { return m_root->at(kDataHome); }
     QString perUserFolder() const { return dataHome() + QStringLiteral("/Arvelo"); }
     QString perUserFile() const { return perUserFolder() + QStringLiteral("/Arvelo.ini"); }
 
@@ -89,27 +88,18 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_dataHome = qgetenv("XDG_DATA_HOME");
-        m_locale = QLocale();
-    }
+    void initTestCase() { m_locale = QLocale(); }
 
     void init()
     {
-        m_root = std::make_unique<QTemporaryDir>();
+        m_root.emplace(kDataHome);
         QVERIFY(m_root->isValid());
-        qputenv("XDG_DATA_HOME", dataHome().toUtf8());
-        m_machine.emplace();
-        m_machine->folder = appFolder();
         settings().Data = QJsonObject();
     }
 
     void cleanup()
     {
-        m_machine.reset();
         m_root.reset();
-        qputenv("XDG_DATA_HOME", m_dataHome);
         QLocale::setDefault(m_locale);
         RWfiles::sFilePath.clear();
     }
@@ -132,7 +122,7 @@ private Q_SLOTS:
         QFETCH(bool, folderEndsWithSlash);
         QFETCH(bool, portable);
         if (folderEndsWithSlash)
-            m_machine->folder = appFolder() + QLatin1Char('/');
+            m_root->machine.folder = appFolder() + QLatin1Char('/');
         const QString dataFolder = appFolder() + QStringLiteral("/Data/");
         putBytes(perUserFile(), R"({"Language": "nl"})");
         if (marker != QStringLiteral("no Data"))
@@ -144,14 +134,14 @@ private Q_SLOTS:
 
         settings().Initialize();
 
-        QCOMPARE(MySettings::AppPath, m_machine->folder);
+        QCOMPARE(MySettings::AppPath, m_root->machine.folder);
         QCOMPARE(RWfiles::sFilePath, portable ? dataFolder : perUserFolder());
         QCOMPARE(settings().Language, portable ? QStringLiteral("de") : QStringLiteral("nl"));
     }
 
     void noFileGivesMissingValues()
     {
-        m_machine->time = QDateTime(QDate(2026, 2, 1), QTime(0, 0, 1));
+        m_root->machine.time = QDateTime(QDate(2026, 2, 1), QTime(0, 0, 1));
         settings().Initialize();
 
         // A fresh account: the per-user folder and its parents are made.
@@ -180,7 +170,7 @@ private Q_SLOTS:
         QFETCH(QSize, screen);
         QFETCH(qint64, left);
         QFETCH(qint64, top);
-        m_machine->screen = screen;
+        m_root->machine.screen = screen;
         putBytes(perUserFile(), R"({"WindowLeft": -20})");
         settings().Initialize();
         // A position the file gives is taken as it stands.
@@ -196,9 +186,9 @@ private Q_SLOTS:
     {
         // The data folder cannot be made where a file stands.
         putBytes(dataHome(), "not a folder");
-        putBytes(m_root->filePath(QStringLiteral("work/Arvelo.ini")), R"({"Language": "fr"})");
+        putBytes(m_root->at(QStringLiteral("work/Arvelo.ini")), R"({"Language": "fr"})");
         const QString working = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_root->filePath(QStringLiteral("work"))));
+        QVERIFY(QDir::setCurrent(m_root->at(QStringLiteral("work"))));
         ScriptedDialogs dialogs;
         dialogs.click(kReportCancel).click(kReportCancel);
 
@@ -214,7 +204,7 @@ private Q_SLOTS:
         QVERIFY2(isReportOf(dialogs.shown().at(0), QStringLiteral("MySettings.IniFileLocation"), 40),
                  qPrintable(dialogs.shown().at(0).text));
         QVERIFY(isReportOf(dialogs.shown().at(1), QStringLiteral("RWfiles.SaveFile"), 0));
-        QFile untouched(m_root->filePath(QStringLiteral("work/Arvelo.ini")));
+        QFile untouched(m_root->at(QStringLiteral("work/Arvelo.ini")));
         QVERIFY(untouched.open(QIODevice::ReadOnly));
         QCOMPARE(untouched.readAll(), QByteArrayLiteral(R"({"Language": "fr"})"));
     }

@@ -4,7 +4,6 @@
 
 #include "app/ReportCheck.h"
 #include "support/AppTestMain.h"
-#include "support/FakeMachine.h"
 #include "support/FileBytes.h"
 #include "support/PortableData.h"
 #include "support/ScriptedDialogs.h"
@@ -18,7 +17,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -33,7 +31,7 @@ const QString kApplied = QStringLiteral("The changes were made.");
 const QString kStartReport = QStringLiteral("report");
 const QString kRefused = QStringLiteral("refused: ");
 
-const QString kAppFolder = QStringLiteral("opt/arvelo");
+// The program lies in the root's "opt/arvelo" (PortableData::Root).
 const QString kPortableFolder = QStringLiteral("opt/arvelo/Data");
 const QString kDataHome = QStringLiteral("home");
 const QString kPerUserFolder = QStringLiteral("home/Arvelo");
@@ -64,11 +62,9 @@ class TestArveloMainPortableFolder : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::optional<FakeMachine> m_machine;
-    QByteArray m_dataHome;
+    std::optional<PortableData::Root> m_root;
 
-    QString at(const QString &relative) const { return m_root->filePath(relative); }
+    QString at(const QString &relative) const { return m_root->at(relative); }
 
     // A link at entry to target, both relative to the root, written as a
     // relative link, as an archive carries it.
@@ -101,15 +97,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_dataHome = qgetenv("XDG_DATA_HOME"); }
-
     void init()
     {
-        m_root = std::make_unique<QTemporaryDir>();
+        m_root.emplace(kDataHome);
         QVERIFY(m_root->isValid());
-        qputenv("XDG_DATA_HOME", at(kDataHome).toUtf8());
-        m_machine.emplace();
-        m_machine->folder = at(kAppFolder);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ArveloMainTestAccess::matData().clear();
         ArveloMainTestAccess::changesAreMade() = false;
@@ -117,9 +108,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_machine.reset();
         m_root.reset();
-        qputenv("XDG_DATA_HOME", m_dataHome);
         ArveloMainTestAccess::matData().clear();
         ArveloMainTestAccess::changesAreMade() = false;
     }
