@@ -514,7 +514,8 @@ private Q_SLOTS:
     // Numbers the program puts into the 50-pixel fields show from their
     // first character, however they came (a metric hinge loaded in imperial
     // units, the input kept from the last run), each time; typed keys go on
-    // from the end of the text.
+    // from the end of the text. Every number there is wider than its field,
+    // so that its end would show otherwise.
     void numbersPutInShowFromTheirStart_data()
     {
         QTest::addColumn<bool>("fromFile");
@@ -526,14 +527,18 @@ private Q_SLOTS:
     {
         QFETCH(bool, fromFile);
         const QString path = pathOf(QStringLiteral("metric.json"));
-        OpenedMainWindow::putBytes(path, R"({"Metric": true, "D1": 7, "D2": 6, "Height": 0.5, "Length": 30,
+        OpenedMainWindow::putBytes(path, R"({"Metric": true, "D1": 7, "D2": 6.1, "Height": 0.51, "Length": 30.1,
                                            "Thickness": 20, "dZ": 0.0214, "Emod": 210, "MaxStress": 315})");
+        // The same hinge in imperial units.
         QJsonObject settings = OpenedMainWindow::laterStart();
         settings.insert(QStringLiteral("Metric"), false);
         settings.insert(QStringLiteral("D1"), 275.591);
+        settings.insert(QStringLiteral("D2"), 240.157);
+        settings.insert(QStringLiteral("Height"), 20.0787);
+        settings.insert(QStringLiteral("Length"), 1185.04);
+        settings.insert(QStringLiteral("Thickness"), 787.402);
         settings.insert(QStringLiteral("dZ"), 0.84252);
-        const Shown expected{{"275.591", fromFile ? "236.22" : "6", fromFile ? "19.685" : "0.5",
-                              fromFile ? "1181.1" : "30", fromFile ? "787.402" : "20", "0.84252",
+        const Shown expected{{"275.591", "240.157", "20.0787", "1185.04", "787.402", "0.84252",
                               fromFile ? "30457.9" : "210", fromFile ? "45686.9" : "315"},
                              -1};
 
@@ -553,16 +558,15 @@ private Q_SLOTS:
         for (int time = 0; time < 2; ++time) {
             putIn();
             QCOMPARE(shownBy(*w), expected);
-            for (NumTextField *field : std::initializer_list<NumTextField *>{
-                     w->txtD1(), w->txtD2(), w->txtH(), w->txtL(), w->txtT(), w->txtDZ(), w->txtEmod(), w->txtMaxS()}) {
+            for (NumTextField *field : std::initializer_list<NumTextField *>{w->txtD1(), w->txtD2(), w->txtH(),
+                                                                              w->txtL(), w->txtT(), w->txtDZ()}) {
                 const QString picture = QStringLiteral("put-in-%1-%2.png")
                                             .arg(fromFile ? QStringLiteral("file") : QStringLiteral("settings"),
                                                  field->objectName());
                 QVERIFY2(FieldView::showsItsStart(*field, time == 0 ? picture : QString()),
                          qPrintable(field->objectName()));
+                QVERIFY2(FieldView::overflows(*field), qPrintable(field->objectName()));
             }
-            QVERIFY(FieldView::overflows(*w->txtD1()));
-            QVERIFY(FieldView::overflows(*w->txtDZ()));
         }
 
         putIn();
