@@ -554,6 +554,7 @@ private Q_SLOTS:
 
         const QColor grid = ListGridTesting::tableGridColour(*list);
         const ListGridTesting::GridPixels shown = ListGridTesting::gridPixels(*list);
+        QVERIFY(shown.inViewport);
         QCOMPARE(shown.columnLine, grid);
         QCOMPARE(shown.rowLine, grid);
         QVERIFY(shown.besideColumnLine != grid);
@@ -561,6 +562,7 @@ private Q_SLOTS:
 
         list->setGridLines(false);
         const ListGridTesting::GridPixels none = ListGridTesting::gridPixels(*list);
+        QVERIFY(none.inViewport);
         QCOMPARE(none.columnLine, shown.besideColumnLine);
         QCOMPARE(none.rowLine, shown.aboveRowLine);
     }
