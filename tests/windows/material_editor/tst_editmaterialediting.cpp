@@ -24,19 +24,8 @@ namespace {
 const QString kOK = QStringLiteral("OK");
 const QString kDontShowAgain = QStringLiteral("Don't show again");
 const QStringList kBrass{"Brass", "CuZn37", "110", "250", "15954", "36259"};
-
-QStringList names(const MyDesktopListBox *list)
-{
-    QStringList all;
-    for (qint64 row = 0; row < list->rowCount(); ++row)
-        all.append(list->cellText(row, 0));
-    return all;
-}
-
-MyDesktopListBox *listOf(const EditMaterial &editor)
-{
-    return Access::control<MyDesktopListBox>(editor, QStringLiteral("lstMat"));
-}
+const QString kApplyQuestion = QStringLiteral("Apply all changes?");
+const QString kApplied = QStringLiteral("The changes were made.");
 
 QPushButton *button(const EditMaterial &editor, const char *name)
 {
@@ -323,7 +312,7 @@ private Q_SLOTS:
 
         QCOMPARE(matList(), expected);
         QVERIFY(Access::changesAreMade());
-        QCOMPARE(dialogs.shown().last().text, QStringLiteral("The changes were made."));
+        QCOMPARE(dialogs.shown().last().text, kApplied);
         QCOMPARE(dialogs.shown().last().buttons, (QStringList{kOK, kDontShowAgain}));
         QVERIFY(!editor->isVisible());
     }
@@ -423,7 +412,7 @@ private Q_SLOTS:
                 button(*editor, "cmdRemove")->click();
             }
             button(*editor, "cmdApply")->click();
-            QCOMPARE(dialogs.shown().last().text, QStringLiteral("The changes were made."));
+            QCOMPARE(dialogs.shown().last().text, kApplied);
             QCOMPARE(matList(), materials(first).toUtf8());
         }
 
@@ -436,7 +425,7 @@ private Q_SLOTS:
         type(*editor, {"Copper", "Cu-ETP", "117", "69", "16969", "10008"});
         button(*editor, "cmdAdd")->click();
         button(*editor, "cmdApply")->click();
-        QCOMPARE(dialogs.shown().last().text, QStringLiteral("The changes were made."));
+        QCOMPARE(dialogs.shown().last().text, kApplied);
         QCOMPARE(matList(), materials(second).toUtf8());
     }
 
@@ -451,7 +440,7 @@ private Q_SLOTS:
         button(*editor, "cmdApply")->setEnabled(true);
         button(*editor, "cmdApply")->click();
         QCOMPARE(dialogs.shown().size(), 1);
-        QCOMPARE(dialogs.shown().at(0).text, QStringLiteral("Apply all changes?"));
+        QCOMPARE(dialogs.shown().at(0).text, kApplyQuestion);
         QCOMPARE(dialogs.shown().at(0).buttons, (QStringList{kOK, QStringLiteral("Cancel")}));
         QVERIFY(!QFile::exists(matListPath()));
         QVERIFY(editor->isVisible());
@@ -527,7 +516,7 @@ private Q_SLOTS:
             button(*editor, "cmdApply")->setEnabled(true);
             button(*editor, "cmdApply")->click();
             QCOMPARE(dialogs.shown().size() - before, 2);
-            QCOMPARE(dialogs.shown().at(before).text, QStringLiteral("Apply all changes?"));
+            QCOMPARE(dialogs.shown().at(before).text, kApplyQuestion);
             const ShownDialog &told = dialogs.shown().at(before + 1);
             if (linked)
                 QCOMPARE(told.text, refusal);
