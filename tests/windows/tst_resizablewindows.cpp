@@ -240,7 +240,7 @@ private Q_SLOTS:
         const QStringList resized = places(*window);
         const QString picture = QStringLiteral("resized-%1-%2.png")
                                     .arg(QString(which).replace(QLatin1Char(' '), QLatin1Char('-')), text(taken));
-        QVERIFY(window->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(picture)));
+        QVERIFY(grabToPng(window, picture));
 
         window->resize(designSize(which));
         settle();

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QTableWidget>
 
 // Where a materials list of two rows or more would show its grid lines, and
@@ -20,6 +21,9 @@ struct GridPixels
     QColor besideColumnLine; // one pixel right of it, in the second column's margin
     QColor rowLine;          // the second row's bottom line, in the second column's margin
     QColor aboveRowLine;     // one pixel above it
+    // The second row and every point measured lie in the viewport: outside
+    // it the colours are invalid, and equal to each other.
+    bool inViewport = false;
 };
 
 inline GridPixels gridPixels(MyDesktopListBox &list)
@@ -29,8 +33,12 @@ inline GridPixels gridPixels(MyDesktopListBox &list)
     const int columnEdge = list.header()->sectionViewportPosition(0) + list.header()->sectionSize(0) - 1;
     const int margin = list.header()->sectionViewportPosition(1) + 1;
     const int middle = secondRow.center().y();
+    const QRect viewport = list.viewport()->rect();
+    const bool inViewport = viewport.contains(secondRow) && viewport.contains(QPoint(columnEdge + 1, middle))
+                            && viewport.contains(QPoint(margin, secondRow.bottom()));
     return {image.pixelColor(columnEdge, middle), image.pixelColor(columnEdge + 1, middle),
-            image.pixelColor(margin, secondRow.bottom()), image.pixelColor(margin, secondRow.bottom() - 1)};
+            image.pixelColor(margin, secondRow.bottom()), image.pixelColor(margin, secondRow.bottom() - 1),
+            inViewport};
 }
 
 // The colour in which a table in the same palette draws its grid: the line

@@ -18,9 +18,21 @@ class TestFilteredTextField : public QObject
 
 private Q_SLOTS:
     // A text the program puts in shows from its first character, each time
-    // it is put in; what the user does next acts from its end, as after
-    // typing it, unless the user has placed the cursor first.
-    void programTextShowsFromItsStart_data()
+    // it is put in.
+    void programTextShowsFromItsStart()
+    {
+        FilteredTextField field;
+        field.resize(185, 22);
+        for (int put = 0; put < 2; ++put) {
+            field.setText(kLongName);
+            QVERIFY(FieldView::showsItsStart(field, QStringLiteral("filteredtextfield-%1.png").arg(put)));
+            QVERIFY(FieldView::overflows(field));
+        }
+    }
+
+    // What the user does after the program put a text in acts from its
+    // end, as after typing it, unless the user has placed the cursor first.
+    void keysActFromTheEndOfAProgramText_data()
     {
         QTest::addColumn<bool>("clickAtStart");
         QTest::addColumn<QKeySequence>("keys");
@@ -38,7 +50,7 @@ private Q_SLOTS:
             << true << QKeySequence(Qt::Key_X) << QLatin1Char('x') + kLongName << 1;
     }
 
-    void programTextShowsFromItsStart()
+    void keysActFromTheEndOfAProgramText()
     {
         QFETCH(bool, clickAtStart);
         QFETCH(QKeySequence, keys);
@@ -46,14 +58,6 @@ private Q_SLOTS:
         QFETCH(int, cursor);
         FilteredTextField field;
         field.resize(185, 22);
-
-        for (int put = 0; put < 2; ++put) {
-            field.setText(kLongName);
-            const QString picture = QStringLiteral("filteredtextfield-%1.png").arg(put);
-            QVERIFY(FieldView::showsItsStart(field, QString::fromLatin1(QTest::currentDataTag()) + picture));
-            QVERIFY(FieldView::overflows(field));
-        }
-
         QApplication::clipboard()->setText(QStringLiteral(" 17-4PH"));
         field.setText(kLongName);
         if (clickAtStart) {

@@ -66,7 +66,9 @@ inline bool grabToPng(QWidget *window, const QString &name)
 // What a text area shows of a selection of its first characters, the
 // window shown and active: the pictures of its visible part with the focus
 // on another control before the selection is made and after, with the
-// focus in the area, and with it on the other control again.
+// focus in the area, and with it on the other control again. The caret is
+// not drawn meanwhile: with the focus it would make the area's picture
+// differ from the unselected one even where no selection is drawn.
 struct SelectionPictures
 {
     QImage unselected;
@@ -84,6 +86,8 @@ inline SelectionPictures selectionPictures(QTextEdit *area, QWidget *elsewhere, 
     window->show();
     if (!QTest::qWaitForWindowActive(window))
         return pictures;
+    const int caretWidth = area->cursorWidth();
+    area->setCursorWidth(0);
     const auto picture = [area] { return area->viewport()->grab().toImage(); };
     elsewhere->setFocus();
     pictures.unselected = picture();
@@ -96,6 +100,7 @@ inline SelectionPictures selectionPictures(QTextEdit *area, QWidget *elsewhere, 
     elsewhere->setFocus();
     pictures.awayAgain = picture();
     pictures.kept = area->textCursor().hasSelection();
+    area->setCursorWidth(caretWidth);
     return pictures;
 }
 

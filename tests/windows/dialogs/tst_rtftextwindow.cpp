@@ -272,9 +272,8 @@ private Q_SLOTS:
         QVERIFY2(seen.inArea != seen.unselected, "the selection is not drawn in the focused area");
         QVERIFY2(seen.awayAgain == seen.unselected, "the selection is drawn again once the focus has left");
         QVERIFY(seen.kept);
-        QVERIFY(window->grab().save(QDir(QCoreApplication::applicationDirPath())
-                                        .filePath(QStringLiteral("rtftextwindow-selection-%1.png")
-                                                      .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")))));
+        QVERIFY(grabToPng(window, QStringLiteral("rtftextwindow-selection-%1.png")
+                                      .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))));
     }
 
     // Dark mode shows light text on a dark area; the file stays black.

@@ -1,4 +1,3 @@
-#include "platform/Localised.h"
 #include "support/AppTestMain.h"
 #include "support/BoldRuns.h"
 #include "support/FakeMachine.h"
@@ -6,6 +5,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedWindows.h"
 #include "windows/base/ColouredPushButton.h"
+#include "windows/dialogs/DialogTesting.h"
 #include "windows/dialogs/QuickHelp.h"
 #include "windows/dialogs/RtfTextWindow.h"
 #include "windows/main/ArveloMain.h"
@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,11 +74,9 @@ private Q_SLOTS:
             if (qobject_cast<QuickHelp *>(top) || qobject_cast<RtfTextWindow *>(top))
                 top->close();
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runDeferredDeletes();
         window.reset();
         machine.reset();
-        Localised::setTranslationsFolder(QString());
-        Localised::clearCache();
     }
 
     // Quick Help shows the help beside the main window, which stays
@@ -150,15 +147,12 @@ private Q_SLOTS:
     // window makes them bold as the document has them.
     void germanTitlesBold()
     {
-        QTemporaryDir translations;
-        OpenedMainWindow::putBytes(
-            QDir(translations.path()).filePath(QStringLiteral("de.json")),
-            QJsonDocument(QJsonObject{{QStringLiteral("MyBaseWindow.kMaterial"), QStringLiteral("Werkstoff")},
-                                      {QStringLiteral("MyBaseWindow.kGrpDims"), QStringLiteral("Eingabe")},
-                                      {QStringLiteral("MyBaseWindow.kResults"), QStringLiteral("Ergebnisse")}})
-                .toJson());
-        Localised::setTranslationsFolder(translations.path());
-        Localised::clearCache();
+        const Translations translations(
+            {{QStringLiteral("de"),
+              QJsonDocument(QJsonObject{{QStringLiteral("MyBaseWindow.kMaterial"), QStringLiteral("Werkstoff")},
+                                        {QStringLiteral("MyBaseWindow.kGrpDims"), QStringLiteral("Eingabe")},
+                                        {QStringLiteral("MyBaseWindow.kResults"), QStringLiteral("Ergebnisse")}})
+                  .toJson()}});
         window->SettingsGerman()->trigger();
         window->cmdLoadExample()->click();
 

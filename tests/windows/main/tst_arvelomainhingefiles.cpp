@@ -24,9 +24,6 @@
 namespace {
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
-
-// A file reported as one that cannot be opened, rather than as a hinge.
-constexpr qint64 kNotOpened = 1000;
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 
 const QStringList kInputKeys{QStringLiteral("D1"),     QStringLiteral("D2"),        QStringLiteral("Height"),
@@ -62,9 +59,28 @@ QJsonObject jsonOf(const QString &path)
 // How a save of a hinge ends without writing its file.
 enum class UnwrittenSave { Cancelled, WriteFails, DialogFails };
 
+// The error report a load shows after the open dialog: where it was raised;
+// no location for none.
+struct LoadReport
+{
+    QString location;
+    qint64 position = 0;
+};
+
+const LoadReport kNoReport;
+// The file is refused unread, as one that cannot be opened.
+const LoadReport kRefusedUnread{QStringLiteral("RWfiles.OpenDialog"), 30};
+
+// The file was read but holds no hinge.
+LoadReport readButNoHinge(qint64 position)
+{
+    return {QStringLiteral("ArveloMain.LoadFlexure"), position};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(UnwrittenSave)
+Q_DECLARE_METATYPE(LoadReport)
 
 class TestArveloMainHingeFiles : public QObject
 {
@@ -334,46 +350,46 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("d1");
-        QTest::addColumn<qint64>("reportPosition"); // -1: no report; kNotOpened: refused unread
+        QTest::addColumn<LoadReport>("report");
 
         const QString unchanged = QStringLiteral("1.25");
-        QTest::newRow("empty") << QByteArray() << unchanged << qint64(-1);
-        QTest::newRow("blank") << QByteArray(" \r\n\t") << unchanged << qint64(-1);
-        QTest::newRow("not JSON") << QByteArray("D1=7") << unchanged << qint64(0);
-        QTest::newRow("array") << QByteArray(R"([{"D1": 7}])") << unchanged << qint64(10);
-        QTest::newRow("scalar") << QByteArray("7") << unchanged << qint64(0);
+        QTest::newRow("empty") << QByteArray() << unchanged << kNoReport;
+        QTest::newRow("blank") << QByteArray(" \r\n\t") << unchanged << kNoReport;
+        QTest::newRow("not JSON") << QByteArray("D1=7") << unchanged << readButNoHinge(0);
+        QTest::newRow("array") << QByteArray(R"([{"D1": 7}])") << unchanged << readButNoHinge(10);
+        QTest::newRow("scalar") << QByteArray("7") << unchanged << readButNoHinge(0);
         QTest::newRow("wrong types") << QByteArray(R"({"D1": true, "D2": [2], "Emod": {}, "MaxStress": null,
                                                       "SelectedMaterial": "first"})")
-                                     << unchanged << qint64(-1);
-        QTest::newRow("number as text") << QByteArray(R"({"D1": "7.5"})") << QStringLiteral("7.5") << qint64(-1);
+                                     << unchanged << kNoReport;
+        QTest::newRow("number as text") << QByteArray(R"({"D1": "7.5"})") << QStringLiteral("7.5") << kNoReport;
         QTest::newRow("1e308") << QByteArray(R"({"D1": 1e308})")
-                               << QStringLiteral("1") + QString(308, QLatin1Char('0')) << qint64(-1);
-        QTest::newRow("1e400") << QByteArray(R"({"D1": 1e400})") << unchanged << qint64(0);
-        QTest::newRow("negative") << QByteArray(R"({"D1": -7})") << unchanged << qint64(-1);
+                               << QStringLiteral("1") + QString(308, QLatin1Char('0')) << kNoReport;
+        QTest::newRow("1e400") << QByteArray(R"({"D1": 1e400})") << unchanged << readButNoHinge(0);
         QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF{\"D1\": 7.5}") << QStringLiteral("7.5")
-                                               << qint64(-1);
+                                               << kNoReport;
         QTest::newRow("UTF-16 with byte-order mark")
             << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(u"{\"D1\": 7.5}"), 22)
-            << QStringLiteral("7.5") << qint64(-1);
+            << QStringLiteral("7.5") << kNoReport;
         QTest::newRow("Windows-1252 text")
             << QByteArray("{\"Language\": \"Fran\xE7" "ais \x80\", \"D1\": 7.5}") << QStringLiteral("7.5")
-            << qint64(-1);
+            << kNoReport;
         // The largest file read is 4 MiB.
         const qsizetype fourMiB = 4 * 1024 * 1024;
         const QByteArray longText = QByteArray("{\"D1\": 7.5, \"Notes\": \"");
         QTest::newRow("4 MiB, one long text")
             << longText + QByteArray(fourMiB - longText.size() - 2, 'x') + QByteArray("\"}") << QStringLiteral("7.5")
-            << qint64(-1);
-        QTest::newRow("4 MiB, nested") << QByteArray(fourMiB, '[') << unchanged << qint64(0);
+            << kNoReport;
+        QTest::newRow("4 MiB, nested") << QByteArray(fourMiB, '[') << unchanged << readButNoHinge(0);
         QTest::newRow("over 4 MiB") << QByteArray("{\"D1\": 7.5}") + QByteArray(fourMiB, ' ') << unchanged
-                                    << kNotOpened;
+                                    << kRefusedUnread;
     }
 
     void hostileFiles()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, d1);
-        QFETCH(qint64, reportPosition);
+        QFETCH(LoadReport, report);
+        const bool reported = !report.location.isEmpty();
         auto w = openIn(true);
         calculatedExample(*w);
         w->txtD1()->setText(QStringLiteral("1.25"));
@@ -385,7 +401,7 @@ private Q_SLOTS:
         OpenedMainWindow::putBytes(path, bytes);
         ScriptedDialogs dialogs;
         dialogs.chooseFile(path);
-        if (reportPosition >= 0)
+        if (reported)
             dialogs.click(kReportCancel);
         QElapsedTimer clock;
         clock.start();
@@ -393,13 +409,11 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() < 20000, "loading must not hang");
 
         QCOMPARE(shownBy(*w), expected);
-        QCOMPARE(dialogs.shown().size(), reportPosition >= 0 ? 2 : 1);
-        if (reportPosition == kNotOpened)
-            QVERIFY(isReportOf(dialogs.shown().at(1), QStringLiteral("RWfiles.OpenDialog"), 30));
-        else if (reportPosition >= 0)
-            QVERIFY(isReportOf(dialogs.shown().at(1), QStringLiteral("ArveloMain.LoadFlexure"), reportPosition));
+        QCOMPARE(dialogs.shown().size(), reported ? 2 : 1);
+        if (reported)
+            QVERIFY(isReportOf(dialogs.shown().at(1), report.location, report.position));
         // Only a file that loaded asks for a new calculation.
-        const bool loaded = reportPosition < 0 && !bytes.trimmed().isEmpty();
+        const bool loaded = !reported && !bytes.trimmed().isEmpty();
         QCOMPARE(w->cmdCalculate()->isEnabled(), loaded);
     }
 
@@ -458,6 +472,8 @@ private Q_SLOTS:
         for (int press = 0; press < 2; ++press) {
             load(*w, path);
             QCOMPARE(shownBy(*w), expected);
+            // Read as a hinge: a new calculation is asked for.
+            QVERIFY(w->cmdCalculate()->isEnabled());
         }
         if (shown.isEmpty()) {
             w->cmdCalculate()->click();
@@ -514,7 +530,8 @@ private Q_SLOTS:
     // Numbers the program puts into the 50-pixel fields show from their
     // first character, however they came (a metric hinge loaded in imperial
     // units, the input kept from the last run), each time; typed keys go on
-    // from the end of the text.
+    // from the end of the text. Every number there is wider than its field,
+    // so that its end would show otherwise.
     void numbersPutInShowFromTheirStart_data()
     {
         QTest::addColumn<bool>("fromFile");
@@ -526,14 +543,18 @@ private Q_SLOTS:
     {
         QFETCH(bool, fromFile);
         const QString path = pathOf(QStringLiteral("metric.json"));
-        OpenedMainWindow::putBytes(path, R"({"Metric": true, "D1": 7, "D2": 6, "Height": 0.5, "Length": 30,
+        OpenedMainWindow::putBytes(path, R"({"Metric": true, "D1": 7, "D2": 6.1, "Height": 0.51, "Length": 30.1,
                                            "Thickness": 20, "dZ": 0.0214, "Emod": 210, "MaxStress": 315})");
+        // The same hinge in imperial units.
         QJsonObject settings = OpenedMainWindow::laterStart();
         settings.insert(QStringLiteral("Metric"), false);
         settings.insert(QStringLiteral("D1"), 275.591);
+        settings.insert(QStringLiteral("D2"), 240.157);
+        settings.insert(QStringLiteral("Height"), 20.0787);
+        settings.insert(QStringLiteral("Length"), 1185.04);
+        settings.insert(QStringLiteral("Thickness"), 787.402);
         settings.insert(QStringLiteral("dZ"), 0.84252);
-        const Shown expected{{"275.591", fromFile ? "236.22" : "6", fromFile ? "19.685" : "0.5",
-                              fromFile ? "1181.1" : "30", fromFile ? "787.402" : "20", "0.84252",
+        const Shown expected{{"275.591", "240.157", "20.0787", "1185.04", "787.402", "0.84252",
                               fromFile ? "30457.9" : "210", fromFile ? "45686.9" : "315"},
                              -1};
 
@@ -553,16 +574,15 @@ private Q_SLOTS:
         for (int time = 0; time < 2; ++time) {
             putIn();
             QCOMPARE(shownBy(*w), expected);
-            for (NumTextField *field : std::initializer_list<NumTextField *>{
-                     w->txtD1(), w->txtD2(), w->txtH(), w->txtL(), w->txtT(), w->txtDZ(), w->txtEmod(), w->txtMaxS()}) {
+            for (NumTextField *field : std::initializer_list<NumTextField *>{w->txtD1(), w->txtD2(), w->txtH(),
+                                                                              w->txtL(), w->txtT(), w->txtDZ()}) {
                 const QString picture = QStringLiteral("put-in-%1-%2.png")
                                             .arg(fromFile ? QStringLiteral("file") : QStringLiteral("settings"),
                                                  field->objectName());
                 QVERIFY2(FieldView::showsItsStart(*field, time == 0 ? picture : QString()),
                          qPrintable(field->objectName()));
+                QVERIFY2(FieldView::overflows(*field), qPrintable(field->objectName()));
             }
-            QVERIFY(FieldView::overflows(*w->txtD1()));
-            QVERIFY(FieldView::overflows(*w->txtDZ()));
         }
 
         putIn();

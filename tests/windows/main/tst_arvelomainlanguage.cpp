@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -61,6 +62,10 @@ void writeTranslations(const QTemporaryDir &folder, const QString &code, const Q
 }
 
 using Flag = QIcon (*)();
+
+// The labels of Qt's file dialog as Qt has them, in English.
+const QStringList kEnglishFileDialogLabels{QStringLiteral("Look in:"), QStringLiteral("File &name:"),
+                                           QStringLiteral("Files of type:")};
 
 } // namespace
 
@@ -250,35 +255,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("catalogues");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QStringList>("labels");
-        const QStringList english{QStringLiteral("Look in:"), QStringLiteral("File &name:"),
-                                  QStringLiteral("Files of type:")};
-        QTest::newRow("German") << true << QStringLiteral("de")
-                                << QStringList{QStringLiteral("Suchen in:"), QStringLiteral("Datei&name:"),
-                                               QStringLiteral("Dateien des Typs:")};
-        QTest::newRow("Dutch") << true << QStringLiteral("nl")
-                               << QStringList{QStringLiteral("Zoeken in:"), QStringLiteral("Bestands&naam:"),
-                                              QStringLiteral("Bestanden van type:")};
-        QTest::newRow("French") << true << QStringLiteral("fr")
-                                << QStringList{QStringLiteral("Voir dans :"), QStringLiteral("&Nom de fichier :"),
-                                               QStringLiteral("Fichiers de type :")};
-        QTest::newRow("Spanish") << true << QStringLiteral("es")
-                                 << QStringList{QStringLiteral("Ver en:"), QStringLiteral("&Nombre de fichero:"),
-                                                QStringLiteral("Ficheros de tipo:")};
-        QTest::newRow("English") << true << QStringLiteral("en") << english;
-        QTest::newRow("German, no catalogue there") << false << QStringLiteral("de") << english;
+        QTest::addColumn<bool>("translated"); // else English
+        QTest::newRow("German") << true << QStringLiteral("de") << true;
+        QTest::newRow("Dutch") << true << QStringLiteral("nl") << true;
+        QTest::newRow("French") << true << QStringLiteral("fr") << true;
+        QTest::newRow("Spanish") << true << QStringLiteral("es") << true;
+        QTest::newRow("English") << true << QStringLiteral("en") << false;
+        QTest::newRow("German, no catalogue there") << false << QStringLiteral("de") << false;
     }
 
     void qtTextsFollowTheLanguage()
     {
         QFETCH(bool, catalogues);
         QFETCH(QString, code);
-        QFETCH(QStringList, labels);
+        QFETCH(bool, translated);
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (catalogues && !QFileInfo::exists(QDir(qtFolder).filePath(QStringLiteral("qtbase_de.qm"))))
             QSKIP("Qt's catalogues are not installed (Debian: qt6-translations-l10n)");
         machine->qtTranslations = catalogues ? qtFolder : translations->path();
+        // What the machine's catalogue of the language makes of each label,
+        // whatever its wording: each differs from the English one.
+        QStringList labels = kEnglishFileDialogLabels;
+        if (translated) {
+            QTranslator catalogue;
+            QVERIFY(catalogue.load(QDir(qtFolder).filePath(QStringLiteral("qtbase_%1.qm").arg(code))));
+            for (QString &label : labels) {
+                const QString english = label;
+                label = catalogue.translate("QFileDialog", english.toLatin1().constData());
+                QVERIFY2(!label.isEmpty() && label != english, qPrintable(english));
+            }
+        }
         const std::map<QString, QAction *> items{
             {QStringLiteral("de"), window->SettingsGerman()}, {QStringLiteral("nl"), window->SettingsDutch()},
             {QStringLiteral("fr"), window->SettingsFrench()}, {QStringLiteral("es"), window->SettingsSpanish()},
@@ -305,8 +312,7 @@ private Q_SLOTS:
             QCOMPARE(shown(), labels + ours);
         }
         window->SettingsEnglish()->trigger();
-        QCOMPARE(shown(), (QStringList{QStringLiteral("Look in:"), QStringLiteral("File &name:"),
-                                       QStringLiteral("Files of type:")} + ours));
+        QCOMPARE(shown(), kEnglishFileDialogLabels + ours);
         QCOMPARE(dialogs->shown().size(), 3);
         QVERIFY(machine->loggedErrors.isEmpty());
     }

@@ -366,6 +366,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(!list->gridLines());
         const ListGridTesting::GridPixels shown = ListGridTesting::gridPixels(*list);
+        QVERIFY(shown.inViewport);
         QCOMPARE(shown.columnLine, shown.besideColumnLine);
         QCOMPARE(shown.rowLine, shown.aboveRowLine);
     }

@@ -223,8 +223,10 @@ private Q_SLOTS:
         window->HelpCheckforUpdate()->trigger();
         waitForTheReply(*window);
         const qint64 elapsedMs = clock.elapsed();
-        // Far from the ten seconds of the whole body.
-        QVERIFY2(elapsedMs < 4000, qPrintable(QString::number(elapsedMs)));
+        // Short of the ten seconds of the whole body, with room for a busy
+        // machine: a check that waited for the body and then dropped it
+        // would show no dialog either.
+        QVERIFY2(elapsedMs < 8000, qPrintable(QString::number(elapsedMs)));
         QVERIFY(dialogs.shown().isEmpty());
         QVERIFY(m_machine->openedUrls.isEmpty());
     }

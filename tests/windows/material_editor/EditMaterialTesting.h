@@ -74,6 +74,20 @@ inline void type(const EditMaterial &editor, const QStringList &cells)
         field(editor, order.at(i))->setText(cells.at(i));
 }
 
+inline MyDesktopListBox *listOf(const EditMaterial &editor)
+{
+    return Access::control<MyDesktopListBox>(editor, QStringLiteral("lstMat"));
+}
+
+// The names in the list, top to bottom.
+inline QStringList names(const MyDesktopListBox *list)
+{
+    QStringList all;
+    for (qint64 row = 0; row < list->rowCount(); ++row)
+        all.append(list->cellText(row, 0));
+    return all;
+}
+
 inline qint64 rowOf(const MyDesktopListBox *list, const QString &name)
 {
     for (qint64 row = 0; row < list->rowCount(); ++row) {

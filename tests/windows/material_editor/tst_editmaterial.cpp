@@ -90,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(!editor->isVisible());
         QCOMPARE(Access::controlCount(*editor), 28);
 
-        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+        auto *list = listOf(*editor);
         QCOMPARE(list->rowCount(), 0);
         QCOMPARE(list->columnCount(), 6);
         QCOMPARE(list->columnWidth(2), 98);
@@ -125,7 +125,7 @@ private Q_SLOTS:
                  QStringLiteral("Clear the whole list."));
         QCOMPARE(Access::control<QLabel>(*editor, QStringLiteral("lblMaxS"), 0)->text(), QStringLiteral("Max. Stress"));
         QCOMPARE(Access::control<QLabel>(*editor, QStringLiteral("lblMaxS"), 1)->text(), QStringLiteral("Max. Stress"));
-        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+        auto *list = listOf(*editor);
         const QStringList headings{"Name", "Code", "Young's M.", "Yield S.", "Young's M.", "Yield S."};
         for (int column = 0; column < 6; ++column)
             QCOMPARE(list->headerItem()->text(column), headings.at(column));
@@ -143,14 +143,14 @@ private Q_SLOTS:
         {
             const std::unique_ptr<EditMaterial> editor = Access::build();
             Access::open(*editor);
-            auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+            auto *list = listOf(*editor);
             QCOMPARE(list->rowCount(), 2);
             QVERIFY(rowOf(list, QStringLiteral("Aluminium")) >= 0);
         }
         Access::matData() = materials({QStringLiteral("Brass,CuZn37,110,250,15954,36259")});
         const std::unique_ptr<EditMaterial> editor = Access::build();
         Access::open(*editor);
-        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+        auto *list = listOf(*editor);
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(list->cellText(0, 0), QStringLiteral("Brass"));
         QFile file(matListPath());
@@ -295,7 +295,7 @@ private Q_SLOTS:
             metric, {QStringLiteral("Invar,FeNi36,141.3456789,275.1234567,20501.23456,39902.34567"),
                      QStringLiteral("Precipitation hardened stainless steel H1150,X5CrNiCuNb16-4 1.4542 AISI 630 "
                                     "17-4PH,196,725,28427,105152")});
-        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+        auto *list = listOf(*editor);
         const auto putIn = [&] {
             if (typedInto.isEmpty()) {
                 list->setSelectedRow(-1);
@@ -404,7 +404,7 @@ private Q_SLOTS:
         QFETCH(bool, metric);
         QFETCH(QStringList, expected);
         const std::unique_ptr<EditMaterial> editor = opened(metric);
-        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+        auto *list = listOf(*editor);
         const qint64 row = rowOf(list, QStringLiteral("Aluminium"));
         QVERIFY(row >= 0);
         list->setSelectedRow(row);
@@ -476,7 +476,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("typeBrass");
         QTest::addColumn<QStringList>("messages"); // how each message begins, both presses
-        QTest::addColumn<QStringList>("names");    // the list after both presses
+        QTest::addColumn<QStringList>("listed");   // the names in the list after both presses
         QTest::addColumn<bool>("open");
 
         const QStringList two{"Steel", "Aluminium"};
@@ -506,7 +506,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(bool, typeBrass);
         QFETCH(QStringList, messages);
-        QFETCH(QStringList, names);
+        QFETCH(QStringList, listed);
         QFETCH(bool, open);
         const std::unique_ptr<EditMaterial> editor = opened(true);
         editor->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -532,11 +532,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < messages.size(); ++i)
             QVERIFY2(shown.at(i).startsWith(messages.at(i)), qPrintable(shown.at(i)));
         QCOMPARE(editor->isVisible(), open);
-        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
-        QStringList listed;
-        for (qint64 row = 0; row < list->rowCount(); ++row)
-            listed.append(list->cellText(row, 0));
-        QCOMPARE(listed, names);
+        QCOMPARE(names(listOf(*editor)), listed);
         QVERIFY(!QFile::exists(matListPath()));
     }
 
@@ -545,7 +541,7 @@ private Q_SLOTS:
     void listGridLines()
     {
         const std::unique_ptr<EditMaterial> editor = opened(true);
-        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+        auto *list = listOf(*editor);
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
         QVERIFY(list->gridLines());
@@ -554,6 +550,7 @@ private Q_SLOTS:
 
         const QColor grid = ListGridTesting::tableGridColour(*list);
         const ListGridTesting::GridPixels shown = ListGridTesting::gridPixels(*list);
+        QVERIFY(shown.inViewport);
         QCOMPARE(shown.columnLine, grid);
         QCOMPARE(shown.rowLine, grid);
         QVERIFY(shown.besideColumnLine != grid);
@@ -561,6 +558,7 @@ private Q_SLOTS:
 
         list->setGridLines(false);
         const ListGridTesting::GridPixels none = ListGridTesting::gridPixels(*list);
+        QVERIFY(none.inViewport);
         QCOMPARE(none.columnLine, shown.besideColumnLine);
         QCOMPARE(none.rowLine, shown.aboveRowLine);
     }
@@ -569,7 +567,7 @@ private Q_SLOTS:
     void grabToPng()
     {
         const std::unique_ptr<EditMaterial> editor = opened(true);
-        auto *list = Access::control<MyDesktopListBox>(*editor, QStringLiteral("lstMat"));
+        auto *list = listOf(*editor);
         list->setSelectedRow(rowOf(list, QStringLiteral("Steel")));
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.get()));

@@ -24,19 +24,12 @@ namespace {
 const QString kOK = QStringLiteral("OK");
 const QString kDontShowAgain = QStringLiteral("Don't show again");
 const QStringList kBrass{"Brass", "CuZn37", "110", "250", "15954", "36259"};
-
-QStringList names(const MyDesktopListBox *list)
-{
-    QStringList all;
-    for (qint64 row = 0; row < list->rowCount(); ++row)
-        all.append(list->cellText(row, 0));
-    return all;
-}
-
-MyDesktopListBox *listOf(const EditMaterial &editor)
-{
-    return Access::control<MyDesktopListBox>(editor, QStringLiteral("lstMat"));
-}
+const QString kApplyQuestion = QStringLiteral("Apply all changes?");
+const QString kApplied = QStringLiteral("The changes were made.");
+// Lines that their cells would not give back byte for byte: more decimals
+// than the cells' seven, exponents, and a name in quotes.
+const QString kTiny = QStringLiteral("Tiny,T,0.00000001,0.123456789,1e-9,5e-8");
+const QString kHardened = QStringLiteral("\"Steel, hardened\",S1,210,235,30460,34100");
 
 QPushButton *button(const EditMaterial &editor, const char *name)
 {
@@ -323,7 +316,7 @@ private Q_SLOTS:
 
         QCOMPARE(matList(), expected);
         QVERIFY(Access::changesAreMade());
-        QCOMPARE(dialogs.shown().last().text, QStringLiteral("The changes were made."));
+        QCOMPARE(dialogs.shown().last().text, kApplied);
         QCOMPARE(dialogs.shown().last().buttons, (QStringList{kOK, kDontShowAgain}));
         QVERIFY(!editor->isVisible());
     }
@@ -374,25 +367,23 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("first");    // the lines after the header, first Apply
         QTest::addColumn<QStringList>("second");   // after another Add and Apply
 
-        const QString tiny = QStringLiteral("Tiny,T,0.00000001,0.123456789,1e-9,5e-8");
-        const QString hardened = QStringLiteral("\"Steel, hardened\",S1,210,235,30460,34100");
         const QString steel = kTwoMaterials.at(0);
         const QString aluminium = kTwoMaterials.at(1);
         const QString brass = QStringLiteral("Brass,CuZn37,110,250,15954,36259");
         const QString copper = QStringLiteral("Copper,Cu-ETP,117,69,16969,10008");
         QTest::newRow("add")
-            << "en_US" << "add" << QStringList{hardened, aluminium, brass, steel, tiny}
-            << QStringList{hardened, aluminium, brass, copper, steel, tiny};
+            << "en_US" << "add" << QStringList{kHardened, aluminium, brass, steel, kTiny}
+            << QStringList{kHardened, aluminium, brass, copper, steel, kTiny};
         QTest::newRow("add, German decimal comma")
-            << "de_DE" << "add" << QStringList{hardened, aluminium, brass, steel, tiny}
-            << QStringList{hardened, aluminium, brass, copper, steel, tiny};
+            << "de_DE" << "add" << QStringList{kHardened, aluminium, brass, steel, kTiny}
+            << QStringList{kHardened, aluminium, brass, copper, steel, kTiny};
         const QString changedTiny = QStringLiteral("Tiny,T2,0,0.1234568,0,0.0000001");
         QTest::newRow("change")
-            << "en_US" << "change" << QStringList{hardened, aluminium, steel, changedTiny}
-            << QStringList{hardened, aluminium, copper, steel, changedTiny};
+            << "en_US" << "change" << QStringList{kHardened, aluminium, steel, changedTiny}
+            << QStringList{kHardened, aluminium, copper, steel, changedTiny};
         QTest::newRow("remove")
-            << "en_US" << "remove" << QStringList{hardened, steel, tiny}
-            << QStringList{hardened, copper, steel, tiny};
+            << "en_US" << "remove" << QStringList{kHardened, steel, kTiny}
+            << QStringList{kHardened, copper, steel, kTiny};
     }
 
     void untouchedRowsKeepTheirLines()
@@ -402,9 +393,7 @@ private Q_SLOTS:
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
         QLocale::setDefault(QLocale(locale));
-        const QStringList lines = kTwoMaterials
-                                  + QStringList{QStringLiteral("Tiny,T,0.00000001,0.123456789,1e-9,5e-8"),
-                                                QStringLiteral("\"Steel, hardened\",S1,210,235,30460,34100")};
+        const QStringList lines = kTwoMaterials + QStringList{kTiny, kHardened};
         ScriptedDialogs dialogs;
         {
             const std::unique_ptr<EditMaterial> editor = openEditor(true, lines);
@@ -423,7 +412,7 @@ private Q_SLOTS:
                 button(*editor, "cmdRemove")->click();
             }
             button(*editor, "cmdApply")->click();
-            QCOMPARE(dialogs.shown().last().text, QStringLiteral("The changes were made."));
+            QCOMPARE(dialogs.shown().last().text, kApplied);
             QCOMPARE(matList(), materials(first).toUtf8());
         }
 
@@ -436,7 +425,7 @@ private Q_SLOTS:
         type(*editor, {"Copper", "Cu-ETP", "117", "69", "16969", "10008"});
         button(*editor, "cmdAdd")->click();
         button(*editor, "cmdApply")->click();
-        QCOMPARE(dialogs.shown().last().text, QStringLiteral("The changes were made."));
+        QCOMPARE(dialogs.shown().last().text, kApplied);
         QCOMPARE(matList(), materials(second).toUtf8());
     }
 
@@ -451,7 +440,7 @@ private Q_SLOTS:
         button(*editor, "cmdApply")->setEnabled(true);
         button(*editor, "cmdApply")->click();
         QCOMPARE(dialogs.shown().size(), 1);
-        QCOMPARE(dialogs.shown().at(0).text, QStringLiteral("Apply all changes?"));
+        QCOMPARE(dialogs.shown().at(0).text, kApplyQuestion);
         QCOMPARE(dialogs.shown().at(0).buttons, (QStringList{kOK, QStringLiteral("Cancel")}));
         QVERIFY(!QFile::exists(matListPath()));
         QVERIFY(editor->isVisible());
@@ -527,7 +516,7 @@ private Q_SLOTS:
             button(*editor, "cmdApply")->setEnabled(true);
             button(*editor, "cmdApply")->click();
             QCOMPARE(dialogs.shown().size() - before, 2);
-            QCOMPARE(dialogs.shown().at(before).text, QStringLiteral("Apply all changes?"));
+            QCOMPARE(dialogs.shown().at(before).text, kApplyQuestion);
             const ShownDialog &told = dialogs.shown().at(before + 1);
             if (linked)
                 QCOMPARE(told.text, refusal);
